@@ -1,0 +1,19 @@
+// Reads the game's data files (tables, skill data, texts), deciphering them when the build says so.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/tables/build_option_define.h"
+
+namespace kv::DataFile {
+
+// The resource path of the data file `name`.
+std::string Path(std::string_view name, bool enciphered = BuildOptionDefine::useEncrypt);
+
+// The content. None when the file is missing, which the caller reports; empty when it is damaged.
+std::optional<std::string> Read(std::string_view name,
+                                bool enciphered = BuildOptionDefine::useEncrypt);
+
+}  // namespace kv::DataFile
