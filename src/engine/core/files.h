@@ -1,0 +1,26 @@
+// Whole-file reading and all-or-nothing writing.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+enum class Durability {
+  Flushed,  // Survives a power cut: for what the player has earned or chosen.
+  Cached,   // Survives a crash of the program: for what can be made again.
+};
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// Writes a temporary file and renames it, so a failure leaves the old file whole. Makes the
+// folders on the way.
+bool WriteFile(const std::filesystem::path& file, std::string_view bytes,
+               Durability durability = Durability::Flushed);
+
+// The running program's own file.
+std::filesystem::path ProgramFile();
+
+}  // namespace kv

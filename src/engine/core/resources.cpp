@@ -1,0 +1,111 @@
+#include "engine/core/resources.h"
+
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "engine/core/files.h"
+#include "engine/core/global_reset.h"
+#include "engine/core/log.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A faulty file is held as null, so that it is reported once.
+std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+
+std::mutex mountMutex;
+std::vector<fs::path> mounted;
+
+const GlobalReset kReset([] {
+  cache.clear();
+  const std::lock_guard lock(mountMutex);
+  mounted.clear();
+});
+
+std::vector<fs::path> Roots() {
+  static const fs::path shipped = ProgramFile().parent_path().parent_path() / "resources";
+  const std::lock_guard lock(mountMutex);
+  std::vector<fs::path> roots(mounted.rbegin(), mounted.rend());
+  roots.push_back(shipped / "authored");
+  roots.push_back(shipped / "generated");
+  return roots;
+}
+
+// Some paths are put together from what a server sent.
+bool StaysInsideRoot(std::string_view path) {
+  return !path.empty() && !path.starts_with('/') && path.find("..") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  static constexpr std::string_view kTextExtensions[] = {".txt", ".csv", ".xml", ".json"};
+  std::optional<ResourceFile> file = Read(path, kTextExtensions);
+  if (!file) return std::nullopt;
+  return std::move(file->bytes);
+}
+
+std::optional<fs::path> Resources::Locate(std::string_view path, Extensions extensions) {
+  if (!StaysInsideRoot(path)) return std::nullopt;
+  for (const fs::path& root : Roots()) {
+    for (const std::string_view extension : extensions) {
+      fs::path file = root / path;
+      file += extension;
+      if (std::error_code ignored; fs::is_regular_file(file, ignored)) return file;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<ResourceFile> Resources::Read(std::string_view path, Extensions extensions) {
+  const std::optional<fs::path> file = Locate(path, extensions);
+  if (!file) return std::nullopt;
+  std::optional<std::string> bytes = ReadFile(*file);
+  if (!bytes) {
+    Log::Error("{}: cannot be read", file->string());
+    return std::nullopt;
+  }
+  return ResourceFile{std::string(path), *file, *std::move(bytes)};
+}
+
+std::vector<std::string> Resources::List(std::string_view folder) {
+  std::set<std::string> paths;
+  for (const fs::path& root : Roots()) {
+    std::error_code absent;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder, absent)) {
+      if (!entry.is_regular_file()) continue;
+      paths.insert(entry.path().lexically_relative(root).replace_extension().string());
+    }
+  }
+  return {paths.begin(), paths.end()};
+}
+
+void Resources::UnloadUnused() {
+  // Dropping a material can leave its texture unused in turn.
+  const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
+  while (std::erase_if(cache, unused) > 0) {
+  }
+}
+
+void Resources::Mount(const fs::path& folder) {
+  const std::lock_guard lock(mountMutex);
+  mounted.push_back(folder);
+}
+
+std::shared_ptr<void> Resources::Obtain(std::type_index kind, std::string_view path,
+                                        const Reader& read, Decoder decode) {
+  std::pair key(kind, std::string(path));
+  if (const auto cached = cache.find(key); cached != cache.end()) return cached->second;
+
+  const std::optional<ResourceFile> file = read();
+  if (!file) return nullptr;
+  std::string error;
+  const std::shared_ptr<void> resource = decode(*file, error);
+  if (!resource) Log::Error("{}: {}", file->file.string(), error);
+  return cache[std::move(key)] = resource;
+}
+
+}  // namespace kv

@@ -1,0 +1,92 @@
+// Files of the game, found by kind and by a path without extension.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace kv {
+
+struct ResourceFile {
+  std::string path;            // As asked for: "Icon/Hero/5".
+  std::filesystem::path file;  // Where it was found, with its extension.
+  std::string bytes;
+};
+
+// A kind of resource is a class with these two members:
+//
+//   static constexpr std::string_view kExtensions[] = {".png", ".svg"};
+//   // Gives null and the reason when the file is faulty.
+//   static std::shared_ptr<Texture> Decode(const ResourceFile& file, std::string& error);
+class Resources {
+ public:
+  using Extensions = std::span<const std::string_view>;
+
+  // Loads once and shares afterwards. A miss gives null and logs nothing, since callers probe; a
+  // faulty file gives null and one error.
+  template <class T>
+  static std::shared_ptr<T> Load(std::string_view path) {
+    return Obtain<T>(path, [path] { return Read(path, T::kExtensions); });
+  }
+
+  // Reads the file on another thread, and decodes it on this one when it is asked for.
+  template <class T>
+  class Request {
+   public:
+    explicit Request(std::string path)
+        : path(path),
+          file(std::async(std::launch::async, [path] { return Read(path, T::kExtensions); })) {}
+
+    bool IsDone() const {
+      return file.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    std::shared_ptr<T> Get() const {
+      return Obtain<T>(path, [this] { return file.get(); });
+    }
+
+   private:
+    std::string path;
+    std::shared_future<std::optional<ResourceFile>> file;
+  };
+
+  // A ".txt", ".csv", ".xml" or ".json" file, byte for byte and never cached.
+  static std::optional<std::string> LoadText(std::string_view path);
+
+  // Finding and reading are safe on any thread.
+  static std::optional<std::filesystem::path> Locate(std::string_view path, Extensions extensions);
+  static std::optional<ResourceFile> Read(std::string_view path, Extensions extensions);
+
+  // The paths of all resources under a folder, sorted.
+  static std::vector<std::string> List(std::string_view folder);
+
+  // Drops what nobody holds.
+  static void UnloadUnused();
+
+  // Searches `folder` before all others, until the next global reset. From the start, the search
+  // covers resources/authored and then resources/generated, beside the program's own folder.
+  static void Mount(const std::filesystem::path& folder);
+
+ private:
+  using Reader = std::function<std::optional<ResourceFile>()>;
+  using Decoder = std::shared_ptr<void> (*)(const ResourceFile&, std::string&);
+
+  template <class T>
+  static std::shared_ptr<T> Obtain(std::string_view path, const Reader& read) {
+    const Decoder decode = [](const ResourceFile& file,
+                              std::string& error) -> std::shared_ptr<void> {
+      return T::Decode(file, error);
+    };
+    return std::static_pointer_cast<T>(Obtain(typeid(T), path, read, decode));
+  }
+  static std::shared_ptr<void> Obtain(std::type_index kind, std::string_view path,
+                                      const Reader& read, Decoder decode);
+};
+
+}  // namespace kv

@@ -1,0 +1,36 @@
+// The frame of the object world, and the notices that reach every component.
+#pragma once
+
+#include <filesystem>
+
+namespace kv {
+
+class Runtime {
+ public:
+  // A frame is these three in order. Input is delivered after the first, and the picture is drawn
+  // after the second.
+  static void BeginFrame(float realSeconds);
+  static void UpdateObjects();
+  static void EndFrame();
+
+  static void NotifyPause(bool paused);
+  static void NotifyFocus(bool focused);
+
+  // Ends the loop after this frame, which then runs the quit hooks.
+  static void Quit(int exitCode = 0);
+  static bool IsQuitting();
+  static int ExitCode();
+
+  // Where the player's files go; empty when nothing is to be kept.
+  static const std::filesystem::path& DataDir();
+  static void SetDataDir(const std::filesystem::path& folder);
+
+  // Destroys every object, saves the settings and drops all global state. Not from within a frame.
+  static void Reset();
+
+ private:
+  template <class Notice>
+  static void Broadcast(Notice notice);
+};
+
+}  // namespace kv

@@ -1,0 +1,69 @@
+#include "engine/core/settings.h"
+
+#include "engine/core/files.h"
+#include "engine/core/global_reset.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+
+namespace kv {
+namespace {
+
+struct Store {
+  std::filesystem::path file;
+  Json values = Json::object();
+  bool changed = false;
+} store;
+
+const GlobalReset kReset([] { store = {}; });
+
+void Set(std::string_view key, Json value) {
+  Json& slot = store.values[std::string(key)];
+  store.changed |= slot != value;
+  slot = std::move(value);
+}
+
+}  // namespace
+
+void Settings::Open(const std::filesystem::path& file) {
+  store = {.file = file};
+  const std::optional<std::string> text = ReadFile(file);
+  if (!text) return;
+  if (std::optional<Json> values = ParseJson(*text); values && values->is_object()) {
+    store.values = *std::move(values);
+    return;
+  }
+  const std::string aside = file.string() + ".damaged";
+  std::error_code ignored;
+  std::filesystem::rename(file, aside, ignored);
+  Log::Warning("The settings are damaged and were kept as {}", aside);
+}
+
+bool Settings::Has(std::string_view key) { return store.values.contains(key); }
+
+void Settings::Remove(std::string_view key) {
+  store.changed |= store.values.erase(std::string(key)) > 0;
+}
+
+int Settings::GetInt(std::string_view key, int fallback) {
+  const auto value = store.values.find(key);
+  return value != store.values.end() && value->is_number_integer() ? value->get<int>() : fallback;
+}
+
+std::string Settings::GetText(std::string_view key, std::string_view fallback) {
+  const auto value = store.values.find(key);
+  if (value != store.values.end() && value->is_string()) return value->get<std::string>();
+  return std::string(fallback);
+}
+
+void Settings::SetInt(std::string_view key, int value) { Set(key, value); }
+
+void Settings::SetText(std::string_view key, std::string_view value) { Set(key, value); }
+
+void Settings::Save() {
+  if (!std::exchange(store.changed, false) || store.file.empty()) return;
+  if (!WriteFile(store.file, store.values.dump(2, ' ', false, Json::error_handler_t::replace))) {
+    Log::Error("The settings could not be saved to {}", store.file.string());
+  }
+}
+
+}  // namespace kv

@@ -1,0 +1,29 @@
+// The persistent key-value store. Changes reach the disk at the end of their frame.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+class Settings {
+ public:
+  // Until a file is opened the values live in memory only. A damaged file is kept aside.
+  static void Open(const std::filesystem::path& file);
+
+  static bool Has(std::string_view key);
+  static void Remove(std::string_view key);
+
+  // A value of the other kind reads as absent.
+  static int GetInt(std::string_view key, int fallback = 0);
+  static std::string GetText(std::string_view key, std::string_view fallback = {});
+
+  static void SetInt(std::string_view key, int value);
+  static void SetText(std::string_view key, std::string_view value);
+
+  // Writes now, if anything has changed.
+  static void Save();
+};
+
+}  // namespace kv

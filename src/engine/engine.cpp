@@ -1,0 +1,48 @@
+#include "engine/engine.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/runtime.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
+
+namespace kv {
+
+std::unique_ptr<Engine> Engine::Start(const EngineOptions& options) {
+  std::unique_ptr<Engine> engine(new Engine);
+
+  Runtime::SetDataDir(options.dataDir);
+  if (!options.dataDir.empty()) Settings::Open(options.dataDir / "settings.json");
+
+  return engine;
+}
+
+Engine::~Engine() { Runtime::Reset(); }
+
+void Engine::Step(float seconds) {
+  Runtime::BeginFrame(seconds);
+
+  Runtime::UpdateObjects();
+
+  Runtime::EndFrame();
+}
+
+int Engine::Run() {
+  using Clock = std::chrono::steady_clock;
+  using Seconds = std::chrono::duration<float>;
+  // After a stall the game loses time rather than leaping ahead.
+  constexpr float kLongestFrame = 1.0f / 3;
+
+  Clock::time_point frameStart = Clock::now();
+  while (!Runtime::IsQuitting()) {
+    if (const int rate = Time::TargetFrameRate(); rate > 0) {
+      std::this_thread::sleep_for(Seconds(1.0f / rate) - (Clock::now() - frameStart));
+    }
+    const Clock::time_point previous = std::exchange(frameStart, Clock::now());
+    Step(std::min(Seconds(frameStart - previous).count(), kLongestFrame));
+  }
+  return Runtime::ExitCode();
+}
+
+}  // namespace kv

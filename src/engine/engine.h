@@ -1,0 +1,35 @@
+// The engine as a whole: starts its modules and takes them through each frame in order.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace kv {
+
+struct EngineOptions {
+  std::string title;
+  std::filesystem::path dataDir;  // Empty keeps the settings in memory.
+  bool headless = true;           // No window, drawing or mixing; all else runs alike.
+  int width = 1280;               // Of the window, or the nominal screen when headless.
+  int height = 720;
+};
+
+// One at a time. Its end destroys every object and resets all global state.
+class Engine {
+ public:
+  // Null, with one error logged, when the machine cannot give what the options ask for.
+  static std::unique_ptr<Engine> Start(const EngineOptions& options);
+  ~Engine();
+
+  // One whole frame that lasts `seconds`.
+  void Step(float seconds);
+
+  // Steps in real time, at the target frame rate, until the game quits. Gives the exit code.
+  int Run();
+
+ private:
+  Engine() = default;
+};
+
+}  // namespace kv
