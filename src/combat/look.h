@@ -22,12 +22,12 @@ class Look {
   // `stem` followed by "S", "M" or "XL", to fit the unit's body.
   static Look Fitted(std::string_view stem, const UnitEntity& unit);
   // A notice that floats over `anchor` for a moment.
-  static void ShowIcon(std::string_view name, Transform* anchor);
+  static void ShowIcon(std::string_view name, Transform& anchor);
 
   // These follow their anchor.
   Look On(const UnitEntity& unit) const;
-  Look On(Transform* anchor, float towardsCamera = 0, Vec3 offset = Vec3(0)) const;
-  Look TurningWith(Transform* anchor) const;
+  Look On(Transform& anchor, float towardsCamera = 0, Vec3 offset = Vec3(0)) const;
+  Look TurningWith(Transform& anchor) const;
   // These stay where they are put.
   Look At(Vec3 position) const;
   Look TurnedTo(Quat rotation) const;

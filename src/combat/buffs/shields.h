@@ -32,7 +32,7 @@ class BuffShield final : public BuffBase {
   void OnBuffAffectProcess(float deltaTime) override;
   void OnBuffVisualStart() override;
   void OnBuffVisualEnd() override;
-  Transform* LookAnchor() const;
+  Transform& LookAnchor() const;
 };
 
 // A shield that, if it lasts its time, explodes on every enemy of the caster.

@@ -35,7 +35,7 @@ class BuffChangeStatus final : public BuffBase {
   void OnBuffAffectStart() override;
   void OnBuffVisualStart() override;
   bool Changes(Stat stat) const { return buffType == BasisBuffDefine::ChangeOf(stat); }
-  Transform* LookAnchor() const;
+  Transform& LookAnchor() const;
 
   Socket socket = Socket::Top;
   bool rotate = false;

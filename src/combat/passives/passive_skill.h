@@ -98,7 +98,7 @@ class PassiveSkill : public std::enable_shared_from_this<PassiveSkill> {
   void RaiseBlitz();
   void CaptureWeakestEnemy();
   void StrikeFirstEnemy();
-  void ShowChargedLook(std::string_view name, Transform* anchor);
+  void ShowChargedLook(std::string_view name, Transform& anchor);
   void DisposeChargedLook(float delay);
 
   UnitEntity& unitEntity;
