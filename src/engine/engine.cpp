@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/core/runtime.h"
 #include "engine/core/settings.h"
