@@ -76,7 +76,9 @@ class Component : public Trackable {
  private:
   friend class FrameHooks;
   friend class GameObject;
+  friend class Instantiation;
   friend class RoutineScheduler;
+  friend class Scene;
   friend class Runtime;
 
   enum Hook { kFixedStep, kFrame, kPose, kLateFrame, kHookCount };

@@ -1,6 +1,7 @@
 // A named node of the scene tree, with a transform and components.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -126,7 +127,12 @@ class GameObject final : public Trackable {
   GameObject(std::string name, GameObject* parent);
   ~GameObject();
 
+  static GameObject* FindAmong(std::span<GameObject* const> objects, std::string_view path);
+  static GameObject* Search(std::span<GameObject* const> objects,
+                            const std::function<bool(const GameObject&)>& matches);
+
   std::vector<GameObject*>& Siblings() const;
+  void MoveUnder(GameObject* newParent);
   void Attach(std::unique_ptr<Component> component);
   void Remove(Component& component);
   void RefreshActivity();
@@ -134,7 +140,8 @@ class GameObject final : public Trackable {
   void RefreshComponents();
   void RefreshTree();
   void NotifyHierarchyChanged();
-  void AnnounceDestruction();
+  void NotifyChildrenChanged();
+  bool AnnounceDestruction();  // False when every component had been told already.
   void DestroyNow();
 
   template <class T>
