@@ -12,6 +12,9 @@ class Texture;
 // Null when the picture is missing.
 using IconTexture = std::shared_ptr<Texture>;
 
+// Through the application's cache.
+IconTexture LoadIcon(const std::string& path);
+
 // Resource paths.
 namespace IconPath {
 

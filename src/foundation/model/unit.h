@@ -58,7 +58,7 @@ class Unit : public Card {
   void SetStatus();
   int Skin() const { return skinCode; }
   void SetSkin(int skin);
-  void AddTrophy(int value) { trophy += value; }
+  void AddTrophy(int value);
   // Marks a hero just obtained as owned.
   void SetNew(std::string newId);
 

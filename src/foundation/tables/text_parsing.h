@@ -21,6 +21,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 std::vector<std::string_view> Lines(std::string_view text);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// Two lower-case digits for each byte.
+std::string ToHex(std::string_view bytes);
 
 // The number that is the whole text, with an optional sign and white space around it. None when
 // it does not fit `Number`, or is not finite.

@@ -32,4 +32,7 @@ constexpr bool BitCheck(Word target, std::type_identity_t<Word> value) {
 
 namespace VexBitField = BitField;
 
+// A tag for an enumeration field that an editor should offer as a set of bits.
+struct EnumMask {};
+
 }  // namespace kv

@@ -50,17 +50,16 @@ void SetGrayscale(Graphic& obj, bool isGray, bool withChild = false);
 // The component of the object at the path `name` below `obj`, or null.
 template <typename T>
 T* Find(GameObject& obj, std::string_view name) {
-  GameObject* child = obj.Find(name);
-  return child ? child->GetComponent<T>() : nullptr;
+  return obj.FindComponent<T>(name);
 }
 template <typename T>
 T* Find(Component& comp, std::string_view name) {
-  return Find<T>(comp.GetGameObject(), name);
+  return Find<T>(comp.Object(), name);
 }
 
 bool IsNullOrWhiteSpace(std::string_view str);
 
-// Forgets the text colours remembered for greyed-out controls.
+// Called at a restart: forgets the shake, whose camera goes with its scene.
 void Dispose();
 
 }  // namespace ZunExtensionMethod

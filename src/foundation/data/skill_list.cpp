@@ -1,0 +1,76 @@
+#include "foundation/data/skill_list.h"
+
+#include "engine/core/files.h"
+#include "engine/core/global_reset.h"
+#include "engine/core/log.h"
+#include "foundation/data/skill_xml.h"
+#include "foundation/dev/xml_data.h"
+#include "foundation/tables/data_file.h"
+
+namespace kv::Data {
+namespace {
+
+std::optional<SkillList> instance;
+const GlobalReset kReset([] { instance.reset(); });
+
+// A document that cannot be read leaves no skill data at all.
+const SkillList* InstallDocument(std::string_view xml) {
+  instance = SkillList::Parse(xml);
+  return instance ? &*instance : nullptr;
+}
+
+}  // namespace
+
+const SkillList* SkillList::Singleton() { return instance ? &*instance : LoadAsset(); }
+
+const SkillList* SkillList::LoadAsset() {
+  if (const std::optional<std::string> xml = DataFile::Read(kFileName)) {
+    return InstallDocument(*xml);
+  }
+  if (BuildOptionDefine::useDebugLog) Log::Error("Cannot find SkillData");
+  instance.reset();
+  return nullptr;
+}
+
+std::optional<SkillList> SkillList::Parse(std::string_view xml) {
+  std::string error;
+  std::optional<SkillList> list = RecordFromXml<SkillList>(xml, error);
+  if (!list) Log::Error("SkillData: {}", error);
+  return list;
+}
+
+const SkillList* SkillList::Install(SkillList list) { return &instance.emplace(std::move(list)); }
+
+const SkillList* SkillList::Load() {
+  const std::filesystem::path file = XmlData::SourceFile(kFileName);
+  if (std::error_code error; std::filesystem::exists(file, error) || error) {
+    return InstallDocument(ReadFile(file).value_or(""));
+  }
+  const SkillList* empty = Install({});
+  Save();
+  return empty;
+}
+
+bool SkillList::Save() {
+  const std::filesystem::path file = XmlData::SourceFile(kFileName);
+  if (instance && WriteFile(file, RecordToXml(*instance).ToXml())) return true;
+  Log::Error("Cannot save {}", file.string());
+  return false;
+}
+
+const Skill* SkillList::GetSkill(int code) const {
+  const auto found = std::ranges::find(activeList, code, &Skill::code);
+  return found != activeList.end() ? &*found : nullptr;
+}
+
+const PassiveSkill* SkillList::GetPassive(int code) const {
+  return code >= 1 && code <= std::ssize(passiveList) ? &passiveList[code - 1] : nullptr;
+}
+
+std::vector<std::string> SkillList::GetNames() const {
+  std::vector<std::string> names = {"..."};
+  for (const PassiveSkill& passive : passiveList) names.push_back(passive.name);
+  return names;
+}
+
+}  // namespace kv::Data

@@ -1,0 +1,29 @@
+// The format of enciphered files, for any key: Base64 of AES of the content's MD5 and the content.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Whatever cannot be done is logged and gives the empty text.
+namespace kv::Cipher {
+
+// The characters of a key are its bytes; they are not read as hexadecimal.
+inline constexpr size_t kKeyLength = 32;
+
+std::string Seal(std::string_view content, std::string_view key);
+// The content; empty, without a message, when the digest does not match.
+std::string Unseal(std::string_view cipher, std::string_view key);
+
+// AES-256 in ECB mode with PKCS7 padding, and Base64 outside.
+std::string EncryptEcb(std::string_view text, std::string_view key);
+std::string DecryptEcb(std::string_view base64, std::string_view key);
+
+// AES-128 in CBC mode, likewise. The key is cut or zero-filled to 16 bytes and is also the IV.
+std::string EncryptCbc(std::string_view text, std::string_view key);
+std::string DecryptCbc(std::string_view base64, std::string_view key);
+
+// 32 lower-case hexadecimal digits.
+std::string Md5(std::string_view bytes);
+
+}  // namespace kv::Cipher

@@ -1,0 +1,120 @@
+#include "foundation/text/localization.h"
+
+#include "engine/core/device.h"
+#include "engine/core/global_reset.h"
+#include "engine/core/log.h"
+#include "engine/core/settings.h"
+#include "foundation/tables/data_file.h"
+#include "foundation/tables/text_parsing.h"
+
+namespace kv {
+namespace {
+
+constexpr std::string_view kLanguageSetting = "SystemLanguage";
+
+struct Language {
+  std::string_view name;
+  std::string_view code;
+};
+// By the value of Locale.
+constexpr Language kLanguages[] = {{"System", ""},    {"Korean", "KO"},    {"English", "EN"},
+                                   {"Chinese", "CN"}, {"ChineseTW", "TW"}, {"Japanease", "JA"}};
+
+bool IsLocale(int value) { return value >= 0 && value < std::ssize(kLanguages); }
+
+const Language& LanguageOf(Localization::Locale locale) {
+  const int value = static_cast<int>(locale);
+  return kLanguages[IsLocale(value) ? value : 0];
+}
+
+std::optional<Localization> instance;
+const GlobalReset kReset([] { instance.reset(); });
+
+}  // namespace
+
+Localization& Localization::Singleton() {
+  if (!instance) instance.emplace().SetLocalLanguage();
+  return *instance;
+}
+
+std::string_view Localization::LocaleName(Locale locale) { return LanguageOf(locale).name; }
+
+std::string Localization::LocaleCode() { return std::string(LanguageOf(GetLocale()).code); }
+
+std::string Localization::LocaleString() { return "-" + LocaleCode(); }
+
+std::string Localization::GetString(std::string_view key) {
+  if (key.empty()) return {};
+  const Table* table = Singleton().LoadedTable();
+  if (!table) {
+    Log::Warning("LoadData fail : {}", key);
+    return {};
+  }
+  std::string name(key);
+  const auto found = table->find(name);
+  return found != table->end() ? found->second : name;
+}
+
+std::string Localization::GetNumbered(std::string_view prefix, int number) {
+  return GetString(fmt::format("{}{}", prefix, number));
+}
+
+bool Localization::Contains(std::string_view key) {
+  const Table* table = key.empty() ? nullptr : Singleton().LoadedTable();
+  return table && table->contains(std::string(key));
+}
+
+void Localization::SetLocalLanguage() {
+  std::string_view notice;
+  if (const int stored = Settings::GetInt(kLanguageSetting, -1); IsLocale(stored)) {
+    locale = static_cast<Locale>(stored);
+  } else if (locale == Locale::System) {
+    locale = Device::Language() == "Korean" ? Locale::Korean : Locale::English;
+    Settings::SetInt(kLanguageSetting, static_cast<int>(locale));
+    Settings::Save();
+    notice = "이전에 로드한 언어가 없습니다.\n";
+  } else {
+    return;
+  }
+  if (BuildOptionDefine::useDebugLog) {
+    Log::Info("{}{} 언어를 로드하였습니다.", notice, LocaleName(locale));
+  }
+}
+
+void Localization::SetLanguage(Locale language) {
+  if (language == locale) return;
+  locale = language;
+  Settings::SetInt(kLanguageSetting, static_cast<int>(locale));
+  LoadLanguage();
+}
+
+void Localization::LoadLanguage() {
+  if (const std::optional<std::string> data = DataFile::Read(LocaleName(locale))) {
+    Load(*data);
+  } else {
+    Log::Warning("can't find {}.txt file from local.", LocaleName(locale));
+  }
+}
+
+Localization::Table Localization::Parse(std::string_view data) {
+  Table table;
+  for (std::string_view line : TextParsing::Lines(data)) {
+    if (line.starts_with("//")) continue;
+    const size_t equals = std::min(line.find('='), line.size());
+    std::string_view key = line.substr(0, equals);
+    std::string_view value = line.substr(std::min(equals + 1, line.size()));
+    // With nothing before the '=', what follows it is a key without a text.
+    if (key.empty()) std::swap(key, value);
+    if (key.empty()) continue;
+    table[std::string(TextParsing::Trim(key))] =
+        TextParsing::ReplaceAll(TextParsing::Trim(value), "\\n", "\n");
+  }
+  return table;
+}
+
+const Localization::Table* Localization::LoadedTable() {
+  if (!langData || langData->empty()) LoadLanguage();
+  return langData ? &*langData : nullptr;
+}
+
+}  // namespace kv

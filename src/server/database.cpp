@@ -1,0 +1,93 @@
+#include "server/database.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace kv::Server {
+namespace {
+
+// How long to wait for another process that is using the same file.
+constexpr int kBusyMilliseconds = 2000;
+
+}  // namespace
+
+Database::Rows::Rows(Rows&& other) noexcept
+    : database(other.database),
+      statement(std::exchange(other.statement, nullptr)),
+      bound(other.bound) {}
+
+Database::Rows::~Rows() { sqlite3_reset(statement); }
+
+void Database::Rows::Bind(int64_t value) {
+  if (statement) database.Check(sqlite3_bind_int64(statement, ++bound, value));
+}
+
+void Database::Rows::Bind(std::string_view value) {
+  if (!statement) return;
+  database.Check(sqlite3_bind_text64(statement, ++bound, value.empty() ? "" : value.data(),
+                                     value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+bool Database::Rows::Next() {
+  if (!statement || database.Failed()) return false;
+  const int result = sqlite3_step(statement);
+  if (result != SQLITE_ROW && result != SQLITE_DONE) database.Check(result);
+  return result == SQLITE_ROW;
+}
+
+int Database::Rows::Int(int column) const { return sqlite3_column_int(statement, column); }
+
+int64_t Database::Rows::Int64(int column) const { return sqlite3_column_int64(statement, column); }
+
+std::string Database::Rows::Text(int column) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+Database::Database(const std::filesystem::path& file) {
+  // SQLite would make the file readable by all. Its journals take on the file's mode.
+  const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (made >= 0) close(made);
+  Check(sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr));
+  if (!Failed()) sqlite3_busy_timeout(connection, kBusyMilliseconds);
+}
+
+Database::~Database() {
+  for (const auto& [sql, statement] : statements) sqlite3_finalize(statement);
+  sqlite3_close(connection);
+}
+
+sqlite3_stmt* Database::Prepare(const char* sql) {
+  if (Failed()) return nullptr;
+  sqlite3_stmt*& statement = statements[sql];
+  if (!statement) Check(sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
+  return statement;
+}
+
+void Database::RunScript(const char* sql) {
+  if (!Failed()) Check(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
+}
+
+void Database::Begin() {
+  failure.clear();
+  Run("BEGIN IMMEDIATE");
+}
+
+void Database::Rollback() {
+  if (!sqlite3_get_autocommit(connection)) {
+    Check(sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr));
+  }
+}
+
+void Database::Fail(std::string_view reason) {
+  if (!Failed()) failure = reason;
+}
+
+void Database::Check(int result) {
+  if (result != SQLITE_OK) Fail(sqlite3_errmsg(connection));
+}
+
+}  // namespace kv::Server

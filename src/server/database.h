@@ -1,0 +1,88 @@
+// A thin layer over SQLite. Values reach a statement only as bound parameters.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kv::Server {
+
+// A failure is remembered and turns every later statement into one without rows, so callers check
+// once, at the end of their transaction.
+class Database {
+ public:
+  // The rows of a query. Only one may be open for the same SQL at a time.
+  class Rows {
+   public:
+    Rows(Database& database, sqlite3_stmt* statement) : database(database), statement(statement) {}
+    Rows(Rows&& other) noexcept;
+    ~Rows();
+
+    // Moves to the first row, then to each further one; false at the end.
+    bool Next();
+    int Int(int column) const;
+    int64_t Int64(int column) const;
+    std::string Text(int column) const;
+
+   private:
+    friend Database;
+    void Bind(int64_t value);
+    void Bind(std::string_view value);
+
+    Database& database;
+    sqlite3_stmt* statement;
+    int bound = 0;
+  };
+
+  // A missing file is made, readable by its owner alone.
+  explicit Database(const std::filesystem::path& file);
+  Database(const Database&) = delete;
+  ~Database();
+
+  // `sql` must be a literal: statements are kept, by its address, for the next time.
+  template <class... Values>
+  Rows Query(const char* sql, const Values&... values) {
+    Rows rows(*this, Prepare(sql));
+    (rows.Bind(values), ...);
+    return rows;
+  }
+  template <class... Values>
+  void Run(const char* sql, const Values&... values) {
+    Query(sql, values...).Next();
+  }
+  // The first column of the first row; 0 when there is none.
+  template <class... Values>
+  int64_t Number(const char* sql, const Values&... values) {
+    Rows rows = Query(sql, values...);
+    return rows.Next() ? rows.Int64(0) : 0;
+  }
+  // Several statements without parameters.
+  void RunScript(const char* sql);
+
+  // Forgets any earlier failure.
+  void Begin();
+  void Commit() { Run("COMMIT"); }
+  // Does nothing when no transaction is open.
+  void Rollback();
+
+  // Only the first failure is kept.
+  void Fail(std::string_view reason);
+  bool Failed() const { return !failure.empty(); }
+  const std::string& Failure() const { return failure; }
+
+ private:
+  sqlite3_stmt* Prepare(const char* sql);
+  void Check(int result);
+
+  sqlite3* connection = nullptr;
+  std::map<const char*, sqlite3_stmt*> statements;
+  std::string failure;
+};
+
+}  // namespace kv::Server

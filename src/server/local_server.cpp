@@ -1,0 +1,131 @@
+#include "server/local_server.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <ctime>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "server/certificate.h"
+#include "server/service.h"
+
+namespace kv {
+namespace {
+
+// Logins are taken on trust, so nothing beyond this machine may reach the server.
+constexpr const char* kHost = "127.0.0.1";
+constexpr size_t kThreads = 4;
+// A body that is too large is still read, up to this much, so that its sender hears the refusal.
+constexpr size_t kMaxReadBytes = 16 << 20;
+
+int64_t SystemClock() { return std::time(nullptr); }
+
+// Keeps one byte more than is allowed, which is enough for the service to refuse it.
+std::string ReadBody(const httplib::Request& request, const httplib::ContentReader& read) {
+  if (request.is_multipart_form_data()) return {};
+  std::string body;
+  size_t total = 0;
+  const bool complete = read([&](const char* bytes, size_t length) {
+    body.append(bytes, std::min(length, Server::Service::kMaxBodyBytes + 1 - body.size()));
+    total += length;
+    return total <= kMaxReadBytes;
+  });
+  return complete ? body : std::string();
+}
+
+void Configure(httplib::Server& https, Server::Service& service) {
+  https.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  https.set_tcp_nodelay(true);
+  // An idle connection would hold a thread, and hold up stopping, until it timed out.
+  https.set_keep_alive_max_count(1);
+  // The library's default lets two servers share a port without a word.
+  https.set_socket_options([](socket_t socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  });
+  // The library matches patterns recursively, which a very long path must not reach.
+  https.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    constexpr size_t kMaxPathLength = 64;
+    if (request.method == "POST" && request.path.size() <= kMaxPathLength) {
+      return httplib::Server::HandlerResponse::Unhandled;
+    }
+    response.status = 404;
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  https.Post("[^]*", [&service](const httplib::Request& request, httplib::Response& response,
+                                const httplib::ContentReader& read) {
+    const Server::Service::Response answer = service.Answer(request.path, ReadBody(request, read));
+    response.status = answer.status;
+    response.set_content(answer.body, "application/json");
+  });
+}
+
+// The port, or 0.
+int Bind(httplib::Server& https, int port) {
+  if (port == 0) return std::max(0, https.bind_to_any_port(kHost));
+  return https.bind_to_port(kHost, port) ? port : 0;
+}
+
+}  // namespace
+
+struct LocalServer::Running {
+  Running(std::unique_ptr<Server::Service> service, const Server::CertificateFiles& files)
+      : service(std::move(service)),
+        certificate(files.certificate),
+        https(files.certificate.c_str(), files.key.c_str()) {}
+
+  // Returns once it listens: a stop before that would be lost.
+  void Listen() {
+    listener = std::jthread([this] {
+      https.listen_after_bind();
+      ended = true;
+    });
+    while (!https.is_running() && !ended) std::this_thread::yield();
+  }
+
+  std::unique_ptr<Server::Service> service;
+  std::filesystem::path certificate;
+  httplib::SSLServer https;
+  int port = 0;
+  std::atomic<bool> ended = false;
+  std::jthread listener;  // Last, so that it is joined before the rest goes.
+};
+
+std::unique_ptr<LocalServer> LocalServer::Start(Options options) {
+  std::error_code error;
+  std::filesystem::create_directories(options.dataDir, error);
+  if (error) {
+    Log::Error("Cannot make the server's folder {}: {}", options.dataDir.string(), error.message());
+    return nullptr;
+  }
+
+  auto service = Server::Service::Open(options.dataDir / "store.sqlite", Server::Tables::Load(),
+                                       options.clock ? options.clock : SystemClock,
+                                       options.seed.value_or(Server::SecureNumber()));
+  // Clients check a certificate against the system's clock, whichever one the rules go by.
+  const Server::CertificateFiles files{options.dataDir / "cert.pem", options.dataDir / "key.pem"};
+  if (!service || !Server::EnsureCertificate(files, SystemClock())) return nullptr;
+
+  auto running = std::make_unique<Running>(std::move(service), files);
+  Configure(running->https, *running->service);
+  running->port = Bind(running->https, options.port);
+  if (running->port == 0) {
+    Log::Error("The server cannot listen on {}:{}", kHost, options.port);
+    return nullptr;
+  }
+  running->Listen();
+  return std::unique_ptr<LocalServer>(new LocalServer(std::move(running)));
+}
+
+LocalServer::LocalServer(std::unique_ptr<Running> running) : running(std::move(running)) {}
+
+LocalServer::~LocalServer() { running->https.stop(); }
+
+std::string LocalServer::Address() const { return fmt::format("https://{}:{}", kHost, Port()); }
+
+int LocalServer::Port() const { return running->port; }
+
+std::filesystem::path LocalServer::CertificatePath() const { return running->certificate; }
+
+}  // namespace kv

@@ -1,0 +1,121 @@
+#include "server/service.h"
+
+#include <algorithm>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "foundation/tables/wire_json.h"
+#include "server/operations/operations.h"
+
+namespace kv::Server {
+namespace {
+
+constexpr int kHttpOk = 200;
+constexpr int kHttpNotFound = 404;
+constexpr int kHttpServerError = 500;
+
+// What a request must show before its operation runs.
+enum class Needs { Nothing, Usn, UsnAndKey };
+
+struct Route {
+  std::string_view path;
+  Needs needs;
+  Outcome (*operation)(Call&);
+};
+
+constexpr Route kRoutes[] = {
+    {"/main/version", Needs::Nothing, Operations::Version},
+    {"/main/log/error", Needs::Nothing, Operations::LogError},
+    {"/main/userLogin", Needs::Nothing, Operations::UserLogin},
+    {"/main/userLoginGC", Needs::Nothing, Operations::UserLoginGC},
+    {"/main/userInfo", Needs::Usn, Operations::UserInfo},
+    {"/main/userName", Needs::UsnAndKey, Operations::UserName},
+    {"/main/userIcon", Needs::UsnAndKey, Operations::UserIcon},
+    {"/main/heroSelect", Needs::UsnAndKey, Operations::HeroSelect},
+    {"/main/heroUpgrade", Needs::UsnAndKey, Operations::HeroUpgrade},
+    {"/main/adHero", Needs::UsnAndKey, Operations::AdHero},
+    {"/main/boostCharge", Needs::UsnAndKey, Operations::BoostCharge},
+    {"/main/gameStart", Needs::UsnAndKey, Operations::GameStart},
+    {"/main/gameFinish", Needs::UsnAndKey, Operations::GameFinish},
+    {"/main/rankList", Needs::UsnAndKey, Operations::RankList},
+    {"/main/adShow", Needs::UsnAndKey, Operations::AdShow},
+    {"/main/shopBuy", Needs::UsnAndKey, Operations::ShopBuy},
+    {"/main/trophyRoad", Needs::UsnAndKey, Operations::TrophyRoad},
+    {"/main/freePass", Needs::UsnAndKey, Operations::FreePass},
+    {"/main/battlePass", Needs::UsnAndKey, Operations::BattlePass},
+    {"/main/questReward", Needs::UsnAndKey, Operations::QuestReward},
+    {"/main/postList", Needs::UsnAndKey, Operations::PostList},
+    {"/main/postOpen", Needs::UsnAndKey, Operations::PostOpen},
+    {"/main/postRemove", Needs::UsnAndKey, Operations::PostRemove},
+    {"/main/trophyRoadSet", Needs::Nothing, Operations::SetTableRow},
+    {"/main/battlePassSet", Needs::Nothing, Operations::SetTableRow},
+    {"/main/rankRewardSet", Needs::Nothing, Operations::SetTableRow},
+};
+
+Outcome Run(const Route& route, Call& call) {
+  if (route.needs == Needs::Nothing) return route.operation(call);
+
+  const std::optional<std::string> usn = call.request.Text("usn");
+  if (!usn) return Malformed("no usn");
+  std::optional<Account> account = call.store.LoadAccount(*usn);
+  if (!account) return {Code::UnknownUser, "unknown usn"};
+  if (route.needs == Needs::UsnAndKey && call.request.Int("key", 1) != account->key) {
+    return {Code::WrongKey, "wrong login key"};
+  }
+
+  call.account = std::move(*account);
+  const Outcome outcome = route.operation(call);
+  if (outcome.code == Code::Done) call.store.SaveAccount(call.account);
+  return outcome;
+}
+
+Json Envelope(Outcome outcome) { return {{"code", outcome.code}, {"msg", outcome.message}}; }
+
+Service::Response Reply(const Json& reply) {
+  return {kHttpOk, reply.dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+}  // namespace
+
+std::unique_ptr<Service> Service::Open(const std::filesystem::path& storeFile, Tables tables,
+                                       Clock clock, uint64_t seed) {
+  if (!tables.IsComplete()) {
+    Log::Error("The server cannot run without the game's tables");
+    return nullptr;
+  }
+  std::unique_ptr<Service> service(new Service(std::move(tables), std::move(clock), seed));
+  service->store = Store::Open(storeFile, service->clock(), service->dice);
+  return service->store ? std::move(service) : nullptr;
+}
+
+Service::Response Service::Answer(std::string_view path, std::string_view body) {
+  const Route* route = std::ranges::find(kRoutes, path, &Route::path);
+  if (route == std::end(kRoutes)) return {kHttpNotFound};
+
+  Json request;
+  if (body.size() > kMaxBodyBytes || !ParseWireJson(body, request) || !request.is_object()) {
+    return Reply(Envelope(Malformed("the body must be one JSON object of at most 64 KiB")));
+  }
+
+  const std::scoped_lock lock(mutex);
+  Json reply = Envelope(kDone);
+  Call call{.request = Request(request),
+            .reply = reply,
+            .store = *store,
+            .tables = tables,
+            .dice = dice,
+            .now = clock()};
+  store->Begin();
+  try {
+    const Outcome outcome = Run(*route, call);
+    const bool done = outcome.code == Code::Done;
+    if (!store->End(done)) return {kHttpServerError};
+    return Reply(done ? reply : Envelope(outcome));
+  } catch (const std::out_of_range&) {
+    store->End(false);
+    Log::Error("The server's store holds an account that makes no sense");
+    return {kHttpServerError};
+  }
+}
+
+}  // namespace kv::Server

@@ -1,0 +1,72 @@
+// Where the server keeps its accounts, its made-up rivals and the rankings of both.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/account.h"
+#include "server/database.h"
+
+namespace kv::Server {
+
+class Dice;
+
+// The ranking over all heroes; every other list goes by its hero's code.
+inline constexpr int kOverallList = 0;
+
+// One player's entry in one ranking list.
+struct Standing {
+  int64_t player = 0;
+  std::string name;
+  int icon = 0;
+  int trophy = 0;
+  int grade = 1;
+  int64_t time = 0;  // When the trophies last changed.
+};
+
+// The account's entry in a list, whether or not it ranks there.
+Standing StandingOf(const Account& account, int list);
+
+class Store {
+ public:
+  // Makes a new store, with its rivals, when there is none. Null, with the reason logged and the
+  // file untouched, when it is damaged, foreign or of a later version.
+  static std::unique_ptr<Store> Open(const std::filesystem::path& file, int64_t now, Dice& dice);
+
+  // Everything below happens between Begin and End. End is false, and nothing is kept, when any of
+  // it failed.
+  void Begin() { database.Begin(); }
+  bool End(bool keepChanges);
+
+  // When the first season began.
+  int64_t CreationTime() const { return creationTime; }
+  // 1, 2, 3 ... for each name.
+  int64_t NextNumber(std::string_view counter);
+
+  // `identity` is the digest of what the player signs in with.
+  std::optional<std::string> FindUsn(std::string_view identity);
+  void AddAccount(std::string_view identity, Account account);
+  std::optional<Account> LoadAccount(std::string_view usn);
+  void SaveAccount(const Account& account);
+
+  // Those with trophies: most first, then earliest.
+  std::vector<Standing> Ranking(int list, int limit);
+  // Their overall standings.
+  std::vector<Standing> RivalsNearest(int trophy, int limit);
+  Standing LoadStanding(int list, int64_t player);
+  void SaveStanding(int list, const Standing& standing);
+
+ private:
+  explicit Store(const std::filesystem::path& file) : database(file) {}
+  void CheckVersion();
+  void Create(int64_t now, Dice& dice);
+  void AddRival(int number, int64_t now, Dice& dice);
+
+  Database database;
+  int64_t creationTime = 0;
+};
+
+}  // namespace kv::Server
