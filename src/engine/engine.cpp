@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/runtime.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
@@ -15,6 +16,7 @@ std::unique_ptr<Engine> Engine::Start(const EngineOptions& options) {
 
   Runtime::SetDataDir(options.dataDir);
   if (!options.dataDir.empty()) Settings::Open(options.dataDir / "settings.json");
+  if (!options.headless) engine->mixer = AudioMixer::Open(AudioMixer::Output::Device);
 
   return engine;
 }
@@ -27,6 +29,7 @@ void Engine::Step(float seconds) {
   Runtime::UpdateObjects();
 
   Runtime::EndFrame();
+  if (AudioMixer* playing = AudioMixer::Current()) playing->Update();
 }
 
 int Engine::Run() {

@@ -7,6 +7,8 @@
 
 namespace kv {
 
+class AudioMixer;
+
 struct EngineOptions {
   std::string title;
   std::filesystem::path dataDir;  // Empty keeps the settings in memory.
@@ -30,6 +32,8 @@ class Engine {
 
  private:
   Engine() = default;
+
+  std::unique_ptr<AudioMixer> mixer;
 };
 
 }  // namespace kv

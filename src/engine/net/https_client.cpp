@@ -1,0 +1,147 @@
+#include "engine/net/https_client.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace kv {
+namespace {
+
+constexpr long kFirstErrorStatus = 400;
+constexpr size_t kMaxResponseBytes = size_t{16} << 20;
+constexpr const char* kLoopbackHosts = "localhost,127.0.0.1,::1";
+
+}  // namespace
+
+// The pool that runs all transfers of one client and keeps their connections open for reuse.
+class HttpsClient::Connections {
+ public:
+  Connections() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl_multi_init();
+  }
+  ~Connections() {
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+  }
+  Connections(const Connections&) = delete;
+  Connections& operator=(const Connections&) = delete;
+
+  bool Add(CURL* easy) { return curl_multi_add_handle(multi, easy) == CURLM_OK; }
+  void Remove(CURL* easy) { curl_multi_remove_handle(multi, easy); }
+  void Advance();
+
+ private:
+  CURLM* multi = nullptr;
+};
+
+class HttpsClient::Transfer final : public HttpTransfer {
+ public:
+  Transfer(std::shared_ptr<Connections> pool, HttpPost what, const HttpsOptions& options)
+      : connections(std::move(pool)), post(std::move(what)), easy(curl_easy_init()) {
+    if (easy == nullptr) {
+      Finish(CURLE_FAILED_INIT);
+      return;
+    }
+    SetRequest();
+    SetRules(options);
+    if (!connections->Add(easy)) Finish(CURLE_FAILED_INIT);
+  }
+
+  ~Transfer() override {
+    connections->Remove(easy);
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
+  }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  const HttpResponse* Poll() override {
+    if (!response) connections->Advance();
+    return response ? &*response : nullptr;
+  }
+
+  void Finish(CURLcode result) {
+    response.emplace();
+    if (result != CURLE_OK) {
+      response->isNetworkError = true;
+      response->error = errorText[0] != '\0' ? errorText.data() : curl_easy_strerror(result);
+      return;
+    }
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    response->status = static_cast<int>(status);
+    response->text = std::move(received);
+    response->isHttpError = status >= kFirstErrorStatus;
+    if (response->isHttpError) response->error = fmt::format("HTTP status {}", status);
+  }
+
+ private:
+  void SetRequest() {
+    headers = curl_slist_append(headers, ("Content-Type: " + post.contentType).c_str());
+    headers = curl_slist_append(headers, "Expect:");  // Saves a round trip on larger bodies.
+    curl_easy_setopt(easy, CURLOPT_URL, post.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(post.body.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, post.body.data());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText.data());
+  }
+
+  void SetRules(const HttpsOptions& options) {
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, kLoopbackHosts);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
+    if (!options.caFile.empty()) {
+      curl_easy_setopt(easy, CURLOPT_CAINFO, options.caFile.c_str());
+      curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
+  }
+
+  // Taking fewer bytes than were offered fails the transfer.
+  static size_t Receive(char* bytes, size_t size, size_t count, void* transfer) {
+    std::string& received = static_cast<Transfer*>(transfer)->received;
+    const size_t length = size * count;
+    if (received.size() + length > kMaxResponseBytes) return 0;
+    received.append(bytes, length);
+    return length;
+  }
+
+  std::shared_ptr<Connections> connections;
+  HttpPost post;
+  CURL* easy;
+  curl_slist* headers = nullptr;
+  std::array<char, CURL_ERROR_SIZE> errorText{};
+  std::string received;
+  std::optional<HttpResponse> response;
+};
+
+void HttpsClient::Connections::Advance() {
+  int running = 0;
+  curl_multi_perform(multi, &running);
+
+  int unread = 0;
+  while (const CURLMsg* message = curl_multi_info_read(multi, &unread)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    void* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    static_cast<Transfer*>(transfer)->Finish(message->data.result);
+  }
+}
+
+HttpsClient::HttpsClient(HttpsOptions options)
+    : options(std::move(options)), connections(std::make_shared<Connections>()) {}
+
+std::unique_ptr<HttpTransfer> HttpsClient::Post(HttpPost post) {
+  return std::make_unique<Transfer>(connections, std::move(post), options);
+}
+
+}  // namespace kv

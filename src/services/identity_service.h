@@ -1,0 +1,41 @@
+// The federated identity service: it gives a player one lasting user id, as a guest or through an
+// account held elsewhere, and remembers who is signed in from run to run.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "services/outcome.h"
+
+namespace kv {
+
+struct IdentityUser {
+  std::string userId;  // Whoever holds it can log in as the player: never log it.
+  std::string displayName;
+};
+
+// Proof of an account with another provider.
+struct Credential {
+  enum class Provider { GameServices, GameCentre };
+
+  Provider provider = Provider::GameServices;
+  std::string proof;
+};
+
+class IdentityService {
+ public:
+  virtual ~IdentityService() = default;
+
+  // `handler` runs once for the first state, signed out included, and again after every change.
+  virtual void SetStateHandler(std::function<void()> handler) = 0;
+  virtual std::optional<IdentityUser> CurrentUser() const = 0;
+
+  virtual void SignInAnonymously(ServiceCallback done) = 0;
+  virtual void SignIn(const Credential& credential, ServiceCallback done) = 0;
+  // Ties the account to the current user, who keeps their id. Fails if it is another user's.
+  virtual void Link(const Credential& credential, ServiceCallback done) = 0;
+  virtual void SignOut() = 0;
+};
+
+}  // namespace kv

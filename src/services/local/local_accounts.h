@@ -1,0 +1,32 @@
+// What the local services remember from run to run: one small file in the player's data folder.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace kv {
+
+class LocalAccounts {
+ public:
+  // A damaged file is set aside. With an empty path nothing is kept.
+  explicit LocalAccounts(std::filesystem::path file);
+
+  // 32 random hexadecimal digits.
+  static std::string NewId();
+
+  // The value under `key`, or the empty text.
+  std::string Get(const std::string& key) const;
+  // The value under `key`, which becomes a new id if there is none.
+  std::string GetOrMakeId(const std::string& key);
+  void Set(const std::string& key, const std::string& value);
+
+ private:
+  void Load();
+  void Save() const;
+
+  std::filesystem::path file;
+  std::map<std::string, std::string> values;
+};
+
+}  // namespace kv

@@ -1,0 +1,33 @@
+// An identity service that lives in the player's data folder.
+#pragma once
+
+#include "services/identity_service.h"
+#include "services/local/answer_queue.h"
+#include "services/local/local_accounts.h"
+
+namespace kv {
+
+class LocalIdentity final : public IdentityService {
+ public:
+  LocalIdentity(AnswerQueue& answers, LocalAccounts& accounts)
+      : answers(answers), accounts(accounts) {}
+
+  Conduct conduct = Conduct::Succeed;
+
+  void SetStateHandler(std::function<void()> handler) override;
+  std::optional<IdentityUser> CurrentUser() const override;
+  void SignInAnonymously(ServiceCallback done) override;
+  void SignIn(const Credential& credential, ServiceCallback done) override;
+  void Link(const Credential& credential, ServiceCallback done) override;
+  void SignOut() override;
+
+ private:
+  void SetCurrentUser(const std::string& userId);
+  void ReportState();
+
+  AnswerQueue& answers;
+  LocalAccounts& accounts;
+  std::function<void()> stateHandler;
+};
+
+}  // namespace kv
