@@ -1,0 +1,21 @@
+// Darkens what a side cannot see. The red channel of _MainTex is 1 where it can.
+#pragma blend
+#pragma depth off
+#pragma two_sided
+#pragma property _Color 0.04 0.07 0.17 0.5
+
+VARYING vec2 vUv;
+
+#ifdef VERTEX
+void main() {
+  vUv = aUv;
+  gl_Position = ClipPosition();
+}
+#else
+uniform vec4 _Color;
+
+void main() {
+  float hidden = 1.0 - smoothstep(0.0, 0.85, texture(_MainTex, vUv).r);
+  outColor = vec4(_Color.rgb, 1) * (_Color.a * hidden);
+}
+#endif

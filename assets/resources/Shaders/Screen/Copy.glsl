@@ -1,0 +1,8 @@
+// Copies a picture.
+#include "Shared/Screen"
+
+#ifndef VERTEX
+void main() {
+  outColor = texture(_MainTex, vUv);
+}
+#endif

@@ -1,0 +1,3 @@
+// Heroes, minions and structures.
+#define RIM
+#include "Shared/Toon"

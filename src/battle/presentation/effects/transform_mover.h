@@ -1,0 +1,40 @@
+// Keeps an effect on the transform it follows, and out of sight while that unit is.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace kv {
+
+class Renderer;
+class UnitEntity;
+
+class TransformMover final : public Component {
+ public:
+  Transform* AttachedTarget() const { return attachedTarget; }
+
+  // Leaves the following of rotation as it was.
+  void SetTarget(Transform* target, Vec3 newOffset = kZero, float newTowardsCamera = 0);
+  void SetTargetWithRotate(Transform* target, bool isRotate);
+  void Dispose() { DestroyComponent(); }
+
+ private:
+  void OnAttached() override;
+  void OnLateFrame() override { Follow(); }
+
+  void Follow();
+  void Conceal(bool conceal);
+
+  Handle<Transform> attachedTarget;
+  Vec3 offset{0};
+  float towardsCamera = 0;
+  bool followRotate = false;
+  Handle<Transform> cameraTr;
+
+  Handle<UnitEntity> followedUnit;
+  std::vector<Handle<Renderer>> renderers;
+  bool concealed = false;
+};
+
+}  // namespace kv

@@ -1,0 +1,90 @@
+// A GLSL file under Shaders/ that holds both stages and its drawing state. docs/rendering.md
+// describes the form.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/gpu_object.h"
+
+namespace kv {
+
+struct ResourceFile;
+
+class Shader {
+ public:
+  enum class Depth {
+    Write,    // Tests and writes.
+    Test,     // Tests only.
+    Nearest,  // Writes in a pass of its own first, so that a see-through body hides its far side.
+    Off,
+  };
+
+  struct State {
+    bool blend = false;  // Premultiplied: alpha 0 adds light.
+    bool twoSided = false;
+    Depth depth = Depth::Write;
+    int order = 0;  // Added to the renderer's sorting order.
+  };
+
+  struct Property {
+    std::string name;
+    Vec4 defaultValue{0};
+  };
+
+  // What a draw brings along; each combination is compiled at its first use.
+  struct Variant {
+    int jointsPerVertex = 0;
+    bool textured = false;
+  };
+
+  struct Uniform {
+    std::string name;
+    unsigned type = 0;
+    int location = -1;
+  };
+
+  struct Program {
+    GpuObject object{GpuObject::Kind::Program};
+    bool faulty = false;
+    std::vector<Uniform> properties;  // Those that materials fill.
+    int modelViewProjection = -1;
+    int normalMatrix = -1;
+    int joints = -1;
+    int viewDirection = -1;
+    int lightDirection = -1;
+    int lightColor = -1;
+    int shadeColor = -1;
+  };
+
+  static constexpr int kMaxJoints = 64;
+  static constexpr std::string_view kExtensions[] = {".glsl"};
+  static std::shared_ptr<Shader> Decode(const ResourceFile& file, std::string& error);
+
+  // By a name such as "Toon/CharacterShader"; null when there is none.
+  static std::shared_ptr<Shader> Find(std::string_view name);
+
+  const std::string& Name() const { return name; }
+  const State& GetState() const { return state; }
+  const Property* FindProperty(std::string_view wanted) const;
+
+  // For Graphics. Null when the source does not compile, which is logged once.
+  const Program* Compiled(Variant variant) const;
+
+ private:
+  bool ReadSource(std::string_view text, int includeDepth, std::string& error);
+  bool ReadPragma(std::string_view text);
+  void Link(Program& program, Variant variant) const;
+
+  std::string name;
+  std::string source;
+  State state;
+  std::vector<Property> properties;
+  mutable std::array<Program, 6> programs;
+};
+
+}  // namespace kv

@@ -1,0 +1,37 @@
+// The game's window and its OpenGL ES 3.0 context.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace kv {
+
+struct WindowOptions {
+  std::string title;
+  int width = 0;
+  int height = 0;
+  bool offscreen = false;  // Draws, but shows nothing and needs no display.
+};
+
+// One at a time. Its events are the input module's to read.
+class Window {
+ public:
+  // Null, with one error logged, when there is no display or it cannot draw for us.
+  static std::unique_ptr<Window> Open(const WindowOptions& options);
+  Window(const Window&) = delete;
+  ~Window();
+
+  // Tells the Screen the window's present size.
+  void TrackSize();
+  void Present();
+
+ private:
+  Window() = default;
+
+  SDL_Window* window = nullptr;
+  void* context = nullptr;
+};
+
+}  // namespace kv
