@@ -10,6 +10,7 @@ struct HttpPost {
   std::string url;
   std::string contentType;
   std::string body;
+  std::string accept;  // The type wanted back; empty for any.
 };
 
 struct HttpResponse {

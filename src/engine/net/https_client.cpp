@@ -82,6 +82,8 @@ class HttpsClient::Transfer final : public HttpTransfer {
  private:
   void SetRequest() {
     headers = curl_slist_append(headers, ("Content-Type: " + post.contentType).c_str());
+    if (!post.accept.empty())
+      headers = curl_slist_append(headers, ("Accept: " + post.accept).c_str());
     headers = curl_slist_append(headers, "Expect:");  // Saves a round trip on larger bodies.
     curl_easy_setopt(easy, CURLOPT_URL, post.url.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);

@@ -53,7 +53,8 @@ bool UploadDocument(std::string_view fileName, const XmlElement& document) {
   if (state.toolServer.empty()) return false;
   const HttpResponse response = PostAndWait({.url = state.toolServer + "/TOOL/json/equipment",
                                              .contentType = "application/json",
-                                             .body = document.ToJson()});
+                                             .body = document.ToJson(),
+                                             .accept = "application/json"});
   if (response.Failed()) {
     Log::Error("Upload Failed! \n{}", response.error);
     return false;

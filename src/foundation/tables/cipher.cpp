@@ -120,13 +120,17 @@ std::string DecryptCbc(std::string_view base64, std::string_view key) {
   return Decrypt(EVP_aes_128_cbc(), base64, CbcKey(key)).value_or("");
 }
 
-std::string Md5(std::string_view bytes) {
+std::string MD5::ComputeHash(std::string_view bytes) const {
   std::string digest(kDigestDigits / 2, '\0');
   if (!EVP_Digest(bytes.data(), bytes.size(), WritableBytes(digest), nullptr, EVP_md5(), nullptr)) {
     Log::Error("MD5 ComputeHash is null!!!!");
     return {};
   }
-  return TextParsing::ToHex(digest);
+  return digest;
+}
+
+std::string Md5(std::string_view bytes, const MD5& hash) {
+  return TextParsing::ToHex(hash.ComputeHash(bytes));
 }
 
 }  // namespace kv::Cipher

@@ -23,7 +23,12 @@ std::string DecryptEcb(std::string_view base64, std::string_view key);
 std::string EncryptCbc(std::string_view text, std::string_view key);
 std::string DecryptCbc(std::string_view base64, std::string_view key);
 
+struct MD5 {
+  // 16 bytes.
+  std::string ComputeHash(std::string_view bytes) const;
+};
+
 // 32 lower-case hexadecimal digits.
-std::string Md5(std::string_view bytes);
+std::string Md5(std::string_view bytes, const MD5& hash = {});
 
 }  // namespace kv::Cipher

@@ -1,7 +1,6 @@
 #include "foundation/tables/security.h"
 
 #include "foundation/tables/build_settings.h"
-#include "foundation/tables/cipher.h"
 
 namespace kv::Security {
 
@@ -29,6 +28,10 @@ std::string Decrypt(std::string_view textToDecrypt, std::string_view key) {
   return Cipher::DecryptCbc(textToDecrypt, key);
 }
 
-std::string GetMD5String(std::string_view source) { return Cipher::Md5(source); }
+std::string GetMD5String(std::string_view source) { return GetMd5Hash({}, source); }
+
+std::string GetMd5Hash(const Cipher::MD5& md5Hash, std::string_view input) {
+  return Cipher::Md5(input, md5Hash);
+}
 
 }  // namespace kv::Security

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/tables/cipher.h"
+
 namespace kv {
 
 // Whatever cannot be deciphered is logged and gives the empty text.
@@ -25,6 +27,7 @@ std::string Decrypt(std::string_view textToDecrypt, std::string_view key);
 
 // 32 lower-case hexadecimal digits.
 std::string GetMD5String(std::string_view source);
+std::string GetMd5Hash(const Cipher::MD5& md5Hash, std::string_view input);
 
 }  // namespace Security
 

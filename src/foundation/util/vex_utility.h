@@ -12,6 +12,9 @@ namespace kv {
 
 class GameObject;
 class Transform;
+namespace Cipher {
+struct MD5;
+}
 
 namespace VexUtility {
 
@@ -52,6 +55,7 @@ std::string ChatFilter(std::string_view message);
 std::string Encrypt(std::string_view toEncrypt);
 std::string Decrypt(std::string_view toDecrypt);
 std::string GetMD5String(std::string_view source);
+std::string GetMd5Hash(const Cipher::MD5* md5Hash, std::string_view input);
 std::string Verify(std::string_view cipher);
 
 }  // namespace VexUtility

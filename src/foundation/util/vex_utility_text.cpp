@@ -51,6 +51,12 @@ std::string Decrypt(std::string_view toDecrypt) {
 
 std::string GetMD5String(std::string_view source) { return Cipher::Md5(source); }
 
+std::string GetMd5Hash(const Cipher::MD5* md5Hash, std::string_view input) {
+  if (md5Hash) return Cipher::Md5(input, *md5Hash);
+  Log::Error("md5Hash is null!!!!");
+  return {};
+}
+
 std::string Verify(std::string_view cipher) {
   if (cipher.empty()) {
     Log::Error("Cipher is IsNullOrEmpty");

@@ -1,0 +1,171 @@
+// The server as others meet it: over TLS, and as a program.
+#include "server/local_server.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+#include "engine/core/random.h"
+#include "server/certificate.h"
+#include "server/player.h"
+#include "support/temp_folder.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+httplib::Result PostTo(const std::string& address, const fs::path& certificate,
+                       const std::string& path, const std::string& body) {
+  constexpr int kPatienceSeconds = 60;
+  httplib::Client client(address);
+  client.set_ca_cert_path(certificate.string());
+  client.set_tcp_nodelay(true);
+  client.set_read_timeout(kPatienceSeconds);
+  return client.Post(path, body, "application/json");
+}
+
+// korvane-server, running until it is signalled.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const fs::path& dataDir) {
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    const fs::path program = ProgramFile().parent_path() / "korvane-server";
+    const char* arguments[] = {program.c_str(), "--data-dir", dataDir.c_str(),
+                               "--port",        "0",          nullptr};
+    posix_spawn(&process, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+
+    std::string line;
+    for (char c; read(output[0], &c, 1) == 1 && c != '\n';) line += c;
+    close(output[0]);
+    address = line.substr(line.rfind(' ') + 1);
+  }
+  ~ServerProcess() { Stop(SIGKILL); }
+
+  // Gives the wait status.
+  int Stop(int signal) {
+    int status = -1;
+    if (process > 0 && kill(process, signal) == 0) waitpid(std::exchange(process, 0), &status, 0);
+    return status;
+  }
+
+  std::string address;
+
+ private:
+  pid_t process = 0;
+};
+
+TEST(LocalServerTest, AnswersOverTlsUnderBothItsNamesAndKeepsItsSecretsPrivate) {
+  const TempFolder folder;
+  const auto server = LocalServer::Start({.dataDir = folder.Path()});
+  ASSERT_NE(server, nullptr);
+  const auto post = [&](const std::string& path, const std::string& body) {
+    return PostTo(server->Address(), server->CertificatePath(), path, body).value();
+  };
+  const auto padded = [](size_t size) { return "{}" + std::string(size - 2, ' '); };
+  EXPECT_EQ(Json::parse(post("/main/version", padded(65536)).body)["version"], "1.14");
+  EXPECT_EQ(Json::parse(post("/main/version", padded(65537)).body)["code"], 400);
+  EXPECT_EQ(Json::parse(post("/main/version", padded(3'000'000)).body)["code"], 400);
+  EXPECT_EQ(Json::parse(post("/main/log/error", R"({"type": "Test"})").body)["idx"], "1");
+  EXPECT_EQ(post("/main/nothing", "{}").status, 404);
+  EXPECT_EQ(post("/" + std::string(8000, 'a'), "{}").status, 404);
+
+  const std::string port = std::to_string(server->Port());
+  EXPECT_TRUE(
+      PostTo("https://localhost:" + port, server->CertificatePath(), "/main/version", "{}"));
+  EXPECT_FALSE(PostTo("http://127.0.0.1:" + port, {}, "/main/version", "{}"));
+
+  for (const fs::directory_entry& file : fs::directory_iterator(folder.Path())) {
+    if (file == server->CertificatePath()) continue;
+    EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+  }
+  const TempFolder second;
+  EXPECT_EQ(LocalServer::Start({.dataDir = second.Path(), .port = server->Port()}), nullptr);
+}
+
+TEST(LocalServerTest, TheCertificateIsKeptUntilItExpiresOrIsDamaged) {
+  constexpr int64_t kMade = 1'800'000'000;
+  constexpr int64_t kDay = 86400;
+  const TempFolder folder;
+  const Server::CertificateFiles files{folder.Path() / "cert.pem", folder.Path() / "key.pem"};
+  const auto certificateAt = [&](int64_t now) {
+    EXPECT_TRUE(Server::EnsureCertificate(files, now));
+    return ReadFile(files.certificate).value();
+  };
+  const std::string first = certificateAt(kMade);
+  EXPECT_EQ(certificateAt(kMade + 300 * kDay), first);
+  const std::string renewed = certificateAt(kMade + 400 * kDay);
+  EXPECT_NE(renewed, first);
+  folder.Write("key.pem", "");
+  EXPECT_NE(certificateAt(kMade + 400 * kDay), renewed);
+}
+
+TEST(LocalServerTest, TheProgramStopsCleanlyWhenAsked) {
+  const TempFolder folder;
+  for (int signal : {SIGINT, SIGTERM}) {
+    ServerProcess server(folder.Path());
+    EXPECT_THAT(server.address, testing::StartsWith("https://127.0.0.1:"));
+    EXPECT_EQ(server.Stop(signal), 0);
+  }
+}
+
+// Wins matches until the server stops answering, and gives the number it acknowledged.
+int WinUntilKilled(const Player& player) {
+  for (int wins = 0;; ++wins) {
+    const Json start = player.Start();
+    if (start.is_null()) return wins;
+    if (player.Send("gameFinish", Player::Report(start["game"], true)).is_null()) return wins;
+  }
+}
+
+TEST(LocalServerTest, KilledUnderLoadItKeepsEveryAcknowledgedChangeAndNoHalfOfOne) {
+  constexpr int kPlayers = 3;
+  constexpr int kKills = 8;
+  std::signal(SIGPIPE, SIG_IGN);
+  const TempFolder folder;
+  std::optional<ServerProcess> server(folder.Path());
+  const auto transport = [&](const std::string& operation, const Json& body) {
+    const httplib::Result result =
+        PostTo(server->address, folder.Path() / "cert.pem", "/main/" + operation, body.dump());
+    return result ? Json::parse(result->body) : Json();
+  };
+  std::vector<Player> players(kPlayers, Player(transport));
+  for (int i = 0; i < kPlayers; ++i) players[i].Login("player" + std::to_string(i));
+
+  Random moments(7);
+  std::array<int, kPlayers> wins{};
+  for (int kills = 0; kills < kKills || wins[0] < kKills; ++kills) {
+    {
+      std::vector<std::jthread> load;
+      for (int i = 0; i < kPlayers; ++i) {
+        load.emplace_back([&, i] { wins[i] += WinUntilKilled(players[i]); });
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(moments.Range(20, 150 + 20 * kills)));
+      server->Stop(SIGKILL);
+    }
+    server.emplace(folder.Path());
+    for (int i = 0; i < kPlayers; ++i) {
+      const Json ranked = players[i].Send("rankList", {{"hero", 5}}).at("my");
+      const Json info = players[i].Info();
+      const int stored = info["heroes"][4]["win"];
+      // The match in flight may have been stored without its reply getting out.
+      ASSERT_THAT(stored, testing::AnyOf(wins[i], wins[i] + 1));
+      ASSERT_EQ(info["user"]["coin"], 1000 + 40 * stored);
+      ASSERT_EQ(info["user"]["trophy"], 8 * stored);
+      ASSERT_EQ(ranked["trophy"], 8 * stored);
+      wins[i] = stored;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv
