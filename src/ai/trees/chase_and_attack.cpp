@@ -1,0 +1,81 @@
+#include "ai/trees/trees.h"
+
+namespace kv::outlines {
+
+// clang-format off
+namespace {
+
+constexpr int kFightLoop = 7992;
+
+// Succeeds if the condition holds; otherwise ends the fight.
+Outline Require(Outline condition) {
+  return Selector({std::move(condition), Sequence({Do(EndLoop, kFightLoop), Do(BooleanFalse)})});
+}
+
+// A watcher that ends the whole fight, not just the chase.
+Outline GiveUpWhen(BLUnitAI::ActionType wait) {
+  return Not(Sequence({Do(wait), Do(EndLoop, kFightLoop)}));
+}
+
+// The fight of the two in-sight trees, which differ in what they do once in range.
+Outline FightInSight(Outline attack) {
+  return Loop(kFightLoop, Sequence({
+      Require(Sequence({Do(IsTargetAlive), Do(IsTargetOnSightRange)})),
+      Selector({
+          std::move(attack),
+          Parallel({Until(ChaseTarget),
+                    Until(SetTrueWhenTargetOnAttackRange),
+                    GiveUpWhen(SetTrueWhenTargetIsDead),
+                    GiveUpWhen(SetTrueWhenTargetOutOfSightRange)})})}));
+}
+
+}  // namespace
+
+// Follows the target anywhere, and swings whenever it is in range.
+const Outline& BTUnitAIT0() {
+  static const Outline outline = Sequence({
+      Do(StartLoop, kFightLoop),
+      Not(Decorator(DecoratorType::WhileLoop, kFightLoop, Sequence({
+          Require(Do(IsTargetAlive)),
+          Selector({
+              Sequence({Do(IsTargetOnAttackRange), Do(NormalAttack)}),
+              Parallel({Until(ChaseTarget),
+                        Until(SetTrueWhenTargetOnAttackRange),
+                        GiveUpWhen(SetTrueWhenTargetIsDead)})})})))});
+  return outline;
+}
+
+// The same, against enemies only.
+const Outline& BTUnitAIT1() {
+  static const Outline outline = Loop(kFightLoop, Sequence({
+      Require(Do(IsTargetEnemy)),
+      Require(Do(IsTargetAlive)),
+      Selector({
+          Sequence({Do(IsTargetOnAttackRange), Do(NormalAttack)}),
+          Parallel({Until(ChaseTarget),
+                    Until(SetTrueWhenTargetOnAttackRange),
+                    Until(SetTrueWhenTargetIsDead)})})}));
+  return outline;
+}
+
+// Follows the target for as long as it is in sight.
+const Outline& BTUnitAIT2() {
+  static const Outline outline =
+      Not(FightInSight(Sequence({Do(IsTargetOnAttackRange), Do(NormalAttack)})));
+  return outline;
+}
+
+// The same, trying one skill before each swing.
+const Outline& BTUnitAIT3() {
+  static const Outline outline = FightInSight(Sequence({
+      Do(IsTargetOnAttackRange),
+      Selector({
+          Sequence({Do(UseSkillIfItsPossible), Do(InitializeAttackCounter), Do(PickSkillPattern)}),
+          Do(BooleanTrue)}),
+      Do(NormalAttack),
+      Do(IncrementAttackCounter)}));
+  return outline;
+}
+// clang-format on
+
+}  // namespace kv::outlines
