@@ -13,6 +13,7 @@
 // outlive the first wait.
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -46,7 +47,12 @@ RoutineWait WaitRealSeconds(float seconds);
 // Asks once a frame; does not wait at all if the condition holds already.
 class WaitUntil {
  public:
-  explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
+  template <std::predicate Condition>
+  explicit WaitUntil(Condition&& condition) : condition(std::forward<Condition>(condition)) {
+    // GCC 12 destroys the captures of a lambda written inside a co_await twice.
+    static_assert(std::is_trivially_destructible_v<Condition>,
+                  "Capture by reference: the routine's variables outlive the wait.");
+  }
 
   bool await_ready() const { return condition(); }
   void await_suspend(std::coroutine_handle<> routine) const;
@@ -69,7 +75,8 @@ class RoutineHandle {
   void Stop() const;
 
   WaitUntil operator co_await() const {
-    return WaitUntil([routine = *this] { return !routine.IsRunning(); });
+    const auto hasEnded = [routine = *this] { return !routine.IsRunning(); };
+    return WaitUntil(hasEnded);
   }
 
  private:

@@ -1,0 +1,101 @@
+#include <thread>
+
+#include "engine/core/core_test.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/settings.h"
+
+namespace kv {
+namespace {
+
+TEST(FormatTest, Patterns) {
+  const std::pair<std::string, std::string> cases[] = {
+      {Format("{0:N0}", -1234567), "-1,234,567"},
+      {Format("{0:#,#0}", 999.5f), "1,000"},
+      {Format("{0:00}:{1:00}", 3, 125), "03:125"},
+      {Format("{0:0.00} {1:0.0}", 2.675f, -0.04f), "2.68 0.0"},
+      {Format("{0:0.##} {1:0.#}", 1.5f, 2.0f), "1.5 2"},
+      {Format("[{0:##,##.#}] {1:##.#}", 0, 0.5f), "[] .5"},
+      {Format("{0:0} {1:0}", 2.5, -2.5), "3 -3"},
+      {Format("{0} {1} {2} {3}", 0.1f, 1.0f / 3, 100.0f, true), "0.1 0.3333333 100 True"},
+      {Format("{{{0}}}", "x"), "{x}"},
+      {Format("{0} {1}", 1), "{0} {1}"},
+      {Format("{0", 1), "{0"}};
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST_F(CoreTest, DatesParseExactlyAndShowInLocalTime) {
+  const std::optional<DateTime> date = DateTime::ParseUtc("2024-02-29T23:30:00.250Z");
+  ASSERT_TRUE(date);
+  EXPECT_EQ(date->milliseconds, 1'709'249'400'250);
+  WallClock::SetZone(TimeSpan::FromSeconds(3600));
+  EXPECT_EQ(ToText(*date, "yyyy/MM/dd"), "2024/03/01");
+  for (const char* text :
+       {"2023-02-29T00:00:00.000Z", "2024-01-01T24:00:00.000Z", "2024-01-01T00:00:00Z", ""}) {
+    EXPECT_FALSE(DateTime::ParseUtc(text)) << text;
+  }
+}
+
+TEST(MathTest, RotationsFollowTheLeftHandedRules) {
+  EXPECT_TRUE(SamePosition(AngleAxis(90, kUp) * kForward, kRight));
+  EXPECT_TRUE(SamePosition(FromToRotation(kForward, -kForward) * kUp, kUp));
+  EXPECT_TRUE(SamePosition(LookRotation(kRight) * kRight, -kForward));
+  EXPECT_LT(Distance(ToEuler(Euler(50, 200, 10)), Vec3(50, 200, 10)), 1e-3f);
+  EXPECT_LT(Angle(Lerp(Euler(0, 350, 0), Euler(0, 10, 0), 0.5f) * kForward, kForward), 0.1f);
+  EXPECT_EQ(Normalized(Vec3(1e-6f, 0, 0)), kZero);
+}
+
+TEST_F(CoreTest, SettingsPersistUnaskedAndADamagedFileIsKeptAside) {
+  const std::filesystem::path file = files.Path() / "settings.json";
+  Settings::Open(file);
+  Settings::SetInt("rate", 45);
+  Step();
+  Settings::Open(file);
+  EXPECT_EQ(Settings::GetInt("rate"), 45);
+  EXPECT_EQ(Settings::GetText("rate", "none"), "none");
+
+  files.Write("settings.json", "{\"rate\": 4");
+  Settings::Open(file);
+  EXPECT_FALSE(Settings::Has("rate"));
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), "{\"rate\": 4");
+}
+
+TEST_F(CoreTest, TheLogHandlerRunsOnTheMainThreadAndDoesNotRecurse) {
+  std::vector<std::string> seen;
+  Log::SetHandler([&](const LogMessage& message) {
+    seen.push_back(message.text);
+    EXPECT_THAT(message.callSite, testing::StartsWith("services_test.cpp:"));
+    Log::Info("echo");
+  });
+  std::thread([] { Log::Info("from {}", "afar"); }).join();
+  EXPECT_TRUE(seen.empty());
+  Step();
+  EXPECT_THAT(seen, testing::ElementsAre("from afar"));
+  Log::SetHandler(nullptr);
+}
+
+struct Note {
+  static constexpr std::string_view kExtensions[] = {".note"};
+  static std::shared_ptr<Note> Decode(const ResourceFile& file, std::string&) {
+    return std::make_shared<Note>(file.bytes);
+  }
+  std::string text;
+};
+
+TEST_F(CoreTest, ResourcesAreSharedUntilUnusedAndStayInsideTheirRoots) {
+  files.Write("Notes/A b.note", "a\r\n");
+  files.Write("Notes/C.note", "c");
+  const auto held = Resources::Request<Note>("Notes/A b").Get();
+  const std::weak_ptr<Note> dropped = Resources::Load<Note>("Notes/C");
+  Resources::UnloadUnused();
+  EXPECT_EQ(Resources::Load<Note>("Notes/A b"), held);
+  EXPECT_EQ(held->text, "a\r\n");
+  EXPECT_TRUE(dropped.expired());
+
+  EXPECT_FALSE(Resources::Load<Note>("Notes/Missing"));
+  EXPECT_FALSE(Resources::Load<Note>("Notes/../Notes/C"));
+  EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,123 @@
+#include "engine/core/template.h"
+
+#include "engine/core/core_test.h"
+#include "engine/core/fields.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+
+namespace kv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using TemplateTest = CoreTest;
+
+struct TestDial : Component {
+  void Describe(Fields& fields) override {
+    fields.Value("number", number);
+    fields.Value("label", label);
+    fields.Reference("other", other);
+    fields.Listeners("onTurn", onTurn);
+    fields.Handler("SetNumber", &TestDial::SetNumber);
+  }
+  void SetNumber(int value) { number = value; }
+
+  int number = 0;
+  std::string label;
+  Handle<TestDial> other;
+  Event<int> onTurn;
+};
+
+KV_COMPONENT(TestDial);
+KV_COMPONENT(HookProbe);
+
+TEST_F(TemplateTest, StylesParametersAndRepeatsCombine) {
+  files.Write("Styles/TestDials.json", R"({
+    "TestDial": { "params": {"n": 1, "word": "plain"},
+                  "components": {"TestDial": {"number": "$n", "label": "${word} ${n}"}},
+                  "children": [{"name": "Knob", "scale": 2}] },
+    "TestBigDial": { "style": "TestDial", "with": {"word": "big"} } })");
+  files.Write("Panel.json", R"({ "layer": "UI", "children": [
+    { "each": [4, 5], "name": "Dial${i}", "style": "TestBigDial", "with": {"n": "$i"},
+      "components": {"TestDial": {"other": "#Dial4"}},
+      "children": [{"name": "Extra"}, {"name": "Knob", "active": false}] } ] })");
+
+  const GameObject* panel = Instantiate("Panel");
+  ASSERT_TRUE(panel);
+  const TestDial* dial = panel->FindComponent<TestDial>("Dial5");
+  EXPECT_EQ(dial->number, 5);
+  EXPECT_EQ(dial->label, "big 5");
+  EXPECT_EQ(dial->other.Get(), panel->FindComponent<TestDial>("Dial4"));
+  const GameObject* knob = dial->Object().Child(0);
+  EXPECT_EQ(knob->Path(), "Panel/Dial5/Knob");
+  EXPECT_FALSE(knob->IsActiveSelf());
+  EXPECT_EQ(knob->GetTransform().LocalScale(), Vec3(2));
+  EXPECT_EQ(knob->Layer(), Layers::Index("UI"));
+}
+
+TEST_F(TemplateTest, CopiesBindTheirOwnPartsAndTheOriginalsNeighbours) {
+  files.Write("List.json", R"({ "components": {"TestDial": {}}, "children": [
+    { "name": "Row", "active": false, "components": {"TestDial": {
+        "onTurn": ["SetNumber", {"target": "..", "handler": "SetNumber", "argument": 7}]}} } ] })");
+  GameObject* list = Instantiate("List");
+  GameObject* copy = Instantiate(*list->Find("Row"), GameObject::Create("Elsewhere"));
+  EXPECT_EQ(copy->Path(), "Elsewhere/Row");
+
+  copy->GetComponent<TestDial>()->onTurn.Invoke(3);
+  EXPECT_EQ(copy->GetComponent<TestDial>()->number, 3);
+  EXPECT_EQ(list->FindComponent<TestDial>("Row")->number, 0);
+  EXPECT_EQ(list->GetComponent<TestDial>()->number, 7);
+
+  list->Destroy();
+  Step();
+  copy->GetComponent<TestDial>()->onTurn.Invoke(4);
+}
+
+TEST_F(TemplateTest, AFaultGivesOneErrorThatNamesFileAndObject) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"("components": {"Nonesuch": {}})", "Nonesuch"},
+      {R"("components": {"TestDial": {"nomber": 1}})", "nomber"},
+      {R"("components": {"TestDial": {"number": "one"}})", "whole number"},
+      {R"("components": {"TestDial": {"other": "Nobody"}})", "Nobody"},
+      {R"("components": {"TestDial": {"other": ".."}})", "lacks"},
+      {R"("components": {"TestDial": {"onTurn": "OnNothing"}})", "OnNothing"},
+      {R"("style": "NoSuchStyle")", "NoSuchStyle"},
+      {R"("with": {"stray": 1})", "stray"},
+      {R"("position": [1, 2])", "3 numbers"},
+      {R"("include": "Loop")", "itself"}};
+  files.Write("Loop.json", R"({"include": "Loop"})");
+  const size_t rootCount = Scene::Roots().size();
+  int errors = 0;
+  for (const auto& [member, reason] : cases) {
+    const std::string name = "Faulty" + std::to_string(errors);
+    files.Write(name + ".json", R"({"children": [{"name": "Culprit", )" + member + "}]}");
+    EXPECT_FALSE(Instantiate(name));
+    EXPECT_EQ(Log::ErrorCount(), ++errors);
+    EXPECT_THAT(Log::LastError(),
+                AllOf(HasSubstr(name + ".json"), HasSubstr("Culprit"), HasSubstr(reason)));
+  }
+  files.Write("Cut.json", R"({"children": [)");
+  EXPECT_FALSE(Instantiate("Cut"));
+  EXPECT_THAT(Log::LastError(), HasSubstr("Cut.json"));
+  EXPECT_EQ(Scene::Roots().size(), rootCount);
+}
+
+TEST_F(TemplateTest, AReloadEndsTheOldSceneFirstAndSparesWhatIsKept) {
+  files.Write("Scenes/Probed.json",
+              R"({"children": [{"name": "a", "components": {"HookProbe": {}}}]})");
+  const Handle<GameObject> kept = GameObject::Create("kept");
+  Scene::KeepAcrossScenes(*kept);
+  Scene::Load("Probed");
+  EXPECT_FALSE(Scene::Find("a"));
+  Step(2);
+  Calls();
+
+  Scene::Load("Probed");
+  Step();
+  EXPECT_THAT(Calls(), ElementsAre("a.frame", "a.late", "a.disabled", "a.destroyed", "a.created",
+                                   "a.enabled"));
+  EXPECT_TRUE(kept);
+}
+
+}  // namespace
+}  // namespace kv
