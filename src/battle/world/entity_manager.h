@@ -38,7 +38,7 @@ class EntityManager {
   void Dispose();
 
  private:
-  Handle<Transform> entityContainer;
+  Handle<GameObject> entityContainer;
 };
 
 }  // namespace kv

@@ -95,7 +95,7 @@ class EntityObject : public Component {
   void SetRenderLayer(int layer);
 
  protected:
-  void OnCreated() override;
+  void OnAttached() override { selfTransform = &GetTransform(); }
 };
 
 }  // namespace kv

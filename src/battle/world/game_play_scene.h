@@ -53,6 +53,7 @@ class GamePlayScene final : public Component {
  private:
   static inline GamePlayScene* instance = nullptr;
 
+  int Order() const override;
   void OnCreated() override;
   void OnFirstFrame() override;
   void OnFrame() override;

@@ -1,8 +1,6 @@
 // Turns a direction into motion at the unit's speed. It tests no tiles: the path follower does.
 #pragma once
 
-#include <limits>
-
 #include "engine/core/math.h"
 
 namespace kv {
@@ -36,13 +34,11 @@ class MoveControl {
   bool CheckCollision(Vec3& velocity) const;
 
  private:
-  static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
-
   void TakeStep(float deltaTime);
 
   UnitEntity& unitEntity;
   Status currStatus = Status::Stopped;
-  float distanceLeft = kUnlimited;
+  float distanceLeft = kInfinity;
   float height = 0;
 };
 

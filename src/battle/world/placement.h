@@ -13,7 +13,7 @@ struct Placement {
   }
 
   Vec3 position{};
-  Quat rotation{1, 0, 0, 0};
+  Quat rotation = kNoRotation;
 };
 
 }  // namespace kv

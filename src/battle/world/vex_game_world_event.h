@@ -2,7 +2,6 @@
 #pragma once
 
 #include "battle/world/team.h"
-#include "engine/core/routine.h"
 
 namespace kv {
 class UnitEntity;
@@ -27,7 +26,7 @@ void LevelUp(UnitEntity& target, int nowLevel);
 void Victory(Team team);
 void SendResultServer();
 
-void CoinRewardEffect(const UnitEntity* target);
+void CoinRewardEffect(UnitEntity* target);
 void CoinRewardlabelAni(int money);
 void ChallengeCoinEffect(const UnitEntity& target);
 void ChallengeStoneEffect(const UnitEntity& target);

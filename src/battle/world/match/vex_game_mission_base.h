@@ -35,9 +35,9 @@ class VexGameMissionBase {
   const Info::Game::Mode type;
   bool initialized = false;
   bool isMissionStarted = false;
-  double time_StartMission = 0;        // Fixed time.
-  float time_ElapsedStartMission = 0;  // The play time of the result, in seconds.
-  bool response = false;               // The server has answered the result.
+  double time_StartMission = 0;                  // Fixed time.
+  float time_ElapsedStartMission = 0;            // The play time of the result, in seconds.
+  bool response = false;                         // The server has answered the result.
   std::unique_ptr<ZeridovSpawn> zeridovManager;  // A mode's boss, if it has one.
 
   // Places every unit of the mode.
@@ -51,6 +51,17 @@ class VexGameMissionBase {
   virtual void OnEvent(const VexEventObject& /*eventObject*/) {}
 
  protected:
+  // Blue's rows of the unit table.
+  static constexpr int kCitadelCode = 1000;
+  static constexpr int kTowerCode = 1001;
+  static constexpr int kMeleeMinionCode = 1002;
+  static constexpr int kRangedMinionCode = 1003;
+  static constexpr int kHeavyMinionCode = 1004;
+  static constexpr int CodeFor(Team force, int blueCode) {
+    constexpr int kRedOffset = 1000;
+    return force == Team::Red ? blueCode + kRedOffset : blueCode;
+  }
+
   VexGameMissionBase(GameWorld& world, Info::Game::Mode type);
 
   virtual void PlaceUnits() = 0;

@@ -1,0 +1,88 @@
+// The square of cells on which sight is worked out, and the obstacles that block it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "battle/world/fog/revealer.h"
+
+namespace kv {
+
+class FogGrid {
+ public:
+  // x grows with the world's x, y with its z.
+  using Cell = glm::ivec2;
+  // One byte a cell, row by row.
+  using Layer = std::vector<std::uint8_t>;
+
+  static constexpr std::uint8_t kRevealed = 255;
+
+  // `origin` is the world position of cell (0, 0).
+  FogGrid(Vec3 origin, float worldSize, int cellsPerSide);
+
+  Layer MakeLayer() const { return Layer(heights.size()); }
+  size_t IndexOf(Cell cell) const { return cell.x + cell.y * size; }
+  // The nearest cell, also for a position off the grid.
+  Cell CellAt(Vec3 position) const;
+  Vec3 PositionOf(Cell cell) const;
+
+  // From 0 to 255. Any height above 0 blocks sight.
+  void SetHeight(Cell cell, std::uint8_t height) { heights[IndexOf(cell)] = height; }
+
+  // Sets the cells that the revealer sees to kRevealed.
+  void Reveal(Revealer& revealer, Layer& visible);
+  // Each cell becomes the mean of the nine round it; the edge cells repeat beyond the edge.
+  void Blur(const Layer& sharp, Layer& blurred);
+
+  // Whether no cell from `from` up to, but not including, `to` is an obstacle.
+  bool IsSightClear(Cell from, Cell to) const;
+  // The same for an eye at `sightHeight`, which sees over whatever stays below the line to the
+  // target's top plus `variance`. The line reaches the eye's height `outer` cells from the target.
+  bool IsSightClearOver(Cell from, Cell to, float outer, int sightHeight, int variance) const;
+
+ private:
+  // The cells that a revealer may reach. `end` lies just beyond them.
+  struct Area {
+    Cell center;
+    Cell begin;
+    Cell end;
+    int sqrRadius;
+  };
+
+  // The sight lines of one radius, worked out once. Their shape does not depend on where the eye
+  // is, so a revealer only has to join the shadows of the obstacles near it, instead of walking a
+  // line to every cell.
+  struct Stencil {
+    Stencil(int sqrRadius, float inner);
+
+    int sqrRadius;
+    float inner;
+    std::vector<Cell> targets;   // Offsets from the eye.
+    std::vector<Cell> blockers;  // Offsets that some line passes.
+    size_t wordCount = 0;
+    std::vector<std::uint64_t> shadows;  // For each blocker, one bit a target.
+  };
+
+  bool Contains(Cell cell) const;
+  bool IsObstacle(Cell cell) const { return !Contains(cell) || heights[IndexOf(cell)] > 0; }
+  Cell Round(Vec3 position) const;
+  Area AreaOf(const Revealer& revealer) const;
+  Area Clipped(Area area) const;
+  const Stencil& StencilFor(int sqrRadius, float inner);
+
+  void RevealDisc(const Area& area, Layer& visible) const;
+  void RevealInSight(const Area& area, float inner, Layer& visible);
+  void FillCache(Revealer& revealer) const;
+  void RevealCache(const Revealer& revealer, Layer& visible) const;
+
+  Vec3 origin;
+  int size;
+  float cellsPerUnit;
+  Layer heights;
+  std::vector<Stencil> stencils;
+  std::vector<std::uint64_t> shadowed;  // Scratch.
+  std::vector<std::uint16_t> columnSums;
+};
+
+}  // namespace kv
