@@ -33,6 +33,9 @@ class Look {
   Look TurnedTo(Quat rotation) const;
   Look OnFloorUnder(UnitEntity& unit) const;
 
+  // For a caller that places or starts it by other means. Null when there is none.
+  EffectWrapper* Effect() const { return effect; }
+
   // A lifetime of 0 keeps it showing until it is disposed.
   EffectHandle Play(float lifetime) const;
 

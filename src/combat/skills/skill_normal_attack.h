@@ -1,7 +1,7 @@
 // A unit's plain attack: each swing draws one of the unit's attack entries and plays its triggers.
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/presentation/effects/effect_wrapper.h"
@@ -34,12 +34,12 @@ class SkillNormalAttack final : public SkillBase {
   // The bonus that the owner's passive names for an empowered hit.
   float GetThreeHitDamage() const;
 
-  int aniIndex = 0;        // The entry of the current swing.
-  int rapidShotCount = 0;  // Swings still owed by the rapid-shot passive.
-  bool isThreeHit = false;  // The next hit is a forced critical.
-  bool isDash = false;      // Hits are scaled by the dash passive.
-  bool isImprove = false;   // Shots take their look and splash from BuffImproveNormalAttack.
-  HookList<> cbNormalAttack;                       // Each swing but a rapid follow-up.
+  int aniIndex = 0;           // The entry of the current swing.
+  int rapidShotCount = 0;     // Swings still owed by the rapid-shot passive.
+  bool isThreeHit = false;    // The next hit is a forced critical.
+  bool isDash = false;        // Hits are scaled by the dash passive.
+  bool isImprove = false;     // Shots take their look and splash from BuffImproveNormalAttack.
+  HookList<> cbNormalAttack;  // Each swing but a rapid follow-up.
   HookList<UnitEntity&, float> cbNormalAttackHit;  // Each victim, with the damage it took.
 
  private:
@@ -51,8 +51,16 @@ class SkillNormalAttack final : public SkillBase {
     int hitCount;
   };
 
+  // One hit, before the victim's defences.
+  struct Blow {
+    float damage;
+    Affect::DamageType type;
+    Affect::AdditionalOption option;
+  };
+
   void FitToInterval();
   void FindVariation();
+  bool IsForOtherGrade(std::string_view effectName) const;
   void UpdateAnimation();
   void UpdateEffectTrigger();
   void UpdateSoundTrigger();
@@ -67,8 +75,8 @@ class SkillNormalAttack final : public SkillBase {
   void Fire(const Data::ProjectileTrigger& trigger, UnitEntity& aimed);
   void CloseToTarget(MissileObject& missile, Shot shot);
   void LandShot(const MissileObject& missile, Shot shot, UnitEntity& struck);
-  float Hit(UnitEntity& victim, float damage, Affect::DamageType type,
-            Affect::AdditionalOption option);
+  void Splash(const UnitEntity& aimed, Vec3 center, float radius, Blow blow);
+  float Hit(UnitEntity& victim, Blow blow);
   void OnNormalAttackOption(UnitEntity& curTarget, float finalDamage);
   void StealLife(UnitEntity& victim, float finalDamage);
   void StackDamage(UnitEntity& victim);

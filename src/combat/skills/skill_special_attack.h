@@ -3,7 +3,7 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "battle/presentation/effects/effect_wrapper.h"
@@ -35,7 +35,7 @@ class SkillSpecialAttack : public SkillBase, public MissileEntityCollectorListen
   // The run (skill_special_attack.cpp).
 
   void InitWithData(const Data::SkillAttack& info, int index) override;
-  const Data::SkillAttack& Info() const { return *skillInfo; }
+  const Data::SkillAttack& SkillInfo() const { return *skillInfo; }
   float AttackRange() const override;
   const Data::TargetType* TargetType() const override;
   bool CustomConditionCheck() const override;
@@ -79,6 +79,7 @@ class SkillSpecialAttack : public SkillBase, public MissileEntityCollectorListen
   float ApplyPlainDamage(UnitEntity& victim, Damage damage,
                          Affect::AdditionalOption option = Affect::AdditionalOption::None);
   void UseAmplifiedSkill();
+  void PlayCustomAnimation(const Preset& preset);
 
   bool CheckCollectableCondition(UnitEntity& unit) override;
   void UnitCollectorHasChanged(MissileEntityCollector& collector) override;
@@ -92,8 +93,8 @@ class SkillSpecialAttack : public SkillBase, public MissileEntityCollectorListen
   void HideUnit(UnitEntity& unit);
   void RevealUnits();
 
-  HookList<> cbSkillEffect;        // Called at the start of each run.
-  bool teleportAnimation = true;   // Clear while a leading Teleport holds the cast clip back.
+  HookList<> cbSkillEffect;             // Called at the start of each run.
+  bool teleportAnimation = true;        // Clear while a leading Teleport holds the cast clip back.
   std::optional<Vec3> lastTeleportPos;  // Where this run last teleported from.
   std::vector<MissileHandle> trapList;  // The traps of the last SplashTrap.
   bool isCastingEffect = false;
@@ -103,6 +104,7 @@ class SkillSpecialAttack : public SkillBase, public MissileEntityCollectorListen
   friend class PresetAction;
 
   bool LeadsWithTeleport() const;
+  void WarmEffectPool(const Preset& preset) const;
   bool CheckTarget();
   void ResetRun();
   void Cast();
@@ -110,6 +112,7 @@ class SkillSpecialAttack : public SkillBase, public MissileEntityCollectorListen
   bool UpdateSoundTrigger();
   void UpdatePreset(float deltaTime);
   Routine CastingMsg();
+  static void DamageCallback(float /*damage*/, bool /*critical*/, int /*synastry*/) {}
 
   float LevelFactor() const;
   void ShowHit(const Preset& preset, UnitEntity& victim, const UnitEntity* hitTarget);

@@ -1,0 +1,36 @@
+// The sights and sounds that normal attacks and active skills play alike.
+#pragma once
+
+#include <string_view>
+
+#include "battle/presentation/effects/effect_wrapper.h"
+#include "foundation/data/skill_data.h"
+
+namespace kv {
+
+class Transform;
+class UnitEntity;
+
+// Seconds before a one-off effect goes back to the pool.
+inline constexpr float kBriefLook = 1;
+inline constexpr float kUsualLook = 2;
+inline constexpr float kLongLook = 3;
+
+inline constexpr float kHitVolume = 0.5f;
+
+// How an effect trigger is played.
+struct TriggerPlayback {
+  float defaultPlayTime = 0;  // For a trigger that gives none.
+  float detachTime = 0;
+  float speed = 1;
+  Transform* beamTarget = nullptr;
+};
+
+// Empty when the effect cannot be found.
+EffectHandle PlayEffectTrigger(const Data::EffectTrigger& trigger, UnitEntity& owner,
+                               UnitEntity* target, const TriggerPlayback& playback);
+
+// Skips an empty name.
+void PlayHitSound(std::string_view name, UnitEntity& victim);
+
+}  // namespace kv

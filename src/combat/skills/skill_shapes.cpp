@@ -1,0 +1,46 @@
+#include "combat/skills/skill_shapes.h"
+
+#include "battle/map/blocking_point.h"
+#include "battle/map/obb2d.h"
+#include "battle/map/vex_tile_util.h"
+#include "battle/world/unit_entity.h"
+
+namespace kv {
+namespace {
+
+// The nearest point that lies between the centres of the map's outermost tiles.
+Vec3 InsideMap(Vec3 point) {
+  const Vec3 northWest = VexTileMap::GetCenterOfTile(0, 0);
+  const Vec3 southEast =
+      VexTileMap::GetCenterOfTile(VexTileMap::kTileColumnCount - 1, VexTileMap::kTileRowCount - 1);
+  return {std::clamp(point.x, northWest.x, southEast.x), point.y,
+          std::clamp(point.z, southEast.z, northWest.z)};
+}
+
+}  // namespace
+
+bool TouchesCircle(const UnitEntity& unit, Vec3 center, float radius) {
+  const float reach = radius + unit.size;
+  return SqrDistance(unit.Position(), center) <= reach * reach;
+}
+
+bool GroundBox::Touches(const UnitEntity& unit) const {
+  const Vec3 position = unit.Position();
+  return OBB2D::CircleInBox({center.x, center.z}, length, width, BoxAngle(axis),
+                            {position.x, position.z}, unit.size);
+}
+
+Vec3 OpenGroundToward(Vec3 from, Vec3 to) {
+  to = InsideMap(to);
+  if (VexTileUtil::IsMovableTile(to)) return to;
+  Vec3 stop;
+  VexUtility::CalcBlockingPoint(from, to, stop);
+  if (!VexTileUtil::IsMovableTile(stop)) stop = from;
+  return {stop.x, to.y, stop.z};
+}
+
+void Displace(UnitEntity& unit, Vec3 to) {
+  if (!unit.IsStructure()) unit.SetPosition(OpenGroundToward(unit.Position(), to));
+}
+
+}  // namespace kv
