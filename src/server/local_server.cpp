@@ -15,7 +15,11 @@ namespace {
 
 // Logins are taken on trust, so nothing beyond this machine may reach the server.
 constexpr const char* kHost = "127.0.0.1";
-constexpr size_t kThreads = 4;
+constexpr size_t kThreads = 8;
+// A handshake costs more than a request, so a burst shares a connection. An idle one holds a
+// thread, and holds up stopping, until it times out.
+constexpr size_t kRequestsPerConnection = 100;
+constexpr time_t kIdleSeconds = 1;
 // A body that is too large is still read, up to this much, so that its sender hears the refusal.
 constexpr size_t kMaxReadBytes = 16 << 20;
 
@@ -37,8 +41,8 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
 void Configure(httplib::Server& https, Server::Service& service) {
   https.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
   https.set_tcp_nodelay(true);
-  // An idle connection would hold a thread, and hold up stopping, until it timed out.
-  https.set_keep_alive_max_count(1);
+  https.set_keep_alive_timeout(kIdleSeconds);
+  https.set_keep_alive_max_count(kRequestsPerConnection);
   // The library's default lets two servers share a port without a word.
   https.set_socket_options([](socket_t socket) {
     const int on = 1;
