@@ -5,8 +5,6 @@
 
 namespace kv {
 
-// Cuts toward zero. An amount beyond the range of int gives that range's end, and NaN gives 0.
-int CutToInt(double amount);
 // Adds the whole part of `amount` without overflowing.
 void AddToTally(int& tally, float amount);
 

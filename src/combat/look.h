@@ -16,6 +16,10 @@ class UnitEntity;
 
 class Look {
  public:
+  // Lifetimes for effects that play once.
+  static constexpr float kBurstSeconds = 2;
+  static constexpr float kLongBurstSeconds = 3;
+
   static Look Shared(std::string_view name);
   // Looks in the folder of the caster's character first.
   static Look Of(const UnitEntity* caster, std::string_view name);

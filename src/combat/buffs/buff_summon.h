@@ -50,7 +50,7 @@ class BuffSummon final : public BuffBase {
   void SummoningSkeleton(UnitEntity& caster);
   UnitEntity* Spawn(UnitEntity& caster, int unitCode, int level, Vec3 position);
   Vec3 PlaceOf(int summonPosition) const;
-  void KnockbackAround(UnitEntity& caster, Vec3 targetPosition, float range, float distance);
+  void KnockbackAround(UnitEntity& caster, Vec3 targetPosition);
   void LeaveField(UnitEntity& caster);
   void ForgetFallenUnits();
 

@@ -7,6 +7,8 @@
 
 namespace kv {
 
+class GameObject;
+
 class BuffStunned : public BuffBase {
  public:
   static constexpr Code kCode = Code::Stunned;
@@ -71,9 +73,11 @@ class BuffTransform final : public BuffBase {
  private:
   void OnBuffAffectStart() override;
   void OnBuffAffectEnd() override;
+  void OnBuffVisualProcess() override;
   void WearSheep();
 
   int transformType;
+  Handle<GameObject> sheep;
 };
 
 // A stun with no look of its own; the skill that freezes supplies one.

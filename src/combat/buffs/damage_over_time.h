@@ -22,8 +22,9 @@ class BuffDotDamage final : public BuffBase {
 
  private:
   struct DotDamageEntity {
-    float durationTime;  // Seconds not yet paid for.
-    float damage;        // Per second.
+    int ticksLeft;
+    float damagePerSecond;
+    float damageLeft;  // The last tick pays whatever remains.
   };
   // The stacks of one damage type, which tick together.
   struct Series {
@@ -31,6 +32,7 @@ class BuffDotDamage final : public BuffBase {
     float time = 0;
     int count = 1;  // The second at which the next tick falls.
 
+    // Returns the damage that has fallen due.
     float Advance(float deltaTime);
   };
 

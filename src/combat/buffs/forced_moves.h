@@ -88,7 +88,6 @@ class BuffDazzle final : public BuffDrag {
  private:
   void OnBuffAffectStart() override;
   void OnBuffAffectProcess(float deltaTime) override;
-  void OnBuffAffectEnd() override;
 };
 
 // Drags the bearer along with a hook, until that missile is returned to the pool.

@@ -15,8 +15,6 @@ class MissileFactory {
   static MissileFactory& Singleton();
   static void Destroy();
 
-  MissileFactory();
-
   // The first free missile, or a new one.
   MissileObject& GetNewMissile();
   // One that is already following `target` from the trigger's launch point.

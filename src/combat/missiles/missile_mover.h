@@ -38,7 +38,7 @@ class MissileMover {
   Handle<UnitEntity> target;
   Vec3 targetPoint{0};
   float speed = 0;
-  Vec3 moveDirection{0};    // Of the last step toward a point.
+  Vec3 moveDirection{0};    // Of the last straight step.
   bool fixedAxisY = false;  // Keeps its height.
   bool enabled = false;
 
@@ -50,6 +50,8 @@ class MissileMover {
   void UpdateFollowTarget(float deltaTime);
   void UpdateMoveToPoint(float deltaTime);
   void UpdateHoming(float deltaTime);
+  bool HasArrived(Vec3 offset) const;
+  void Approach(Vec3 offset, float deltaTime);
   void Advance(Vec3 direction, float distance);
   void ReportArrival();
 

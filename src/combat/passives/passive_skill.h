@@ -59,7 +59,7 @@ class PassiveSkill : public std::enable_shared_from_this<PassiveSkill> {
 
   // A row of the record's values: its first entry, grown by its second for each level above 1.
   float Scaled(size_t row) const;
-  // Dead and pooled units are listed too.
+  // The living ones, in list order.
   std::vector<UnitEntity*> GetInRangedEnemyList(float range) const;
   static int SortByCurrentHP(const UnitEntity& x, const UnitEntity& y);
 
@@ -72,10 +72,13 @@ class PassiveSkill : public std::enable_shared_from_this<PassiveSkill> {
   int WholeValue(size_t row, size_t column) const;
   bool RollsProbability() const;
   bool ApplyTo(UnitEntity& unit, std::shared_ptr<BuffBase> effect) const;
+  static float Strike(UnitEntity* shooter, UnitEntity& victim, float damage);
 
   void SetUp();
   void HookNormalAttack(bool swingsToo);
   void HookActiveSkills();
+  template <class Hooks, class Handler>
+  void Hook(Hooks& hooks, Handler handler);
   void BuildBackgroundSkill();
 
   void ApplyLastingEffects();
@@ -89,6 +92,7 @@ class PassiveSkill : public std::enable_shared_from_this<PassiveSkill> {
   bool StartSelfDestruct();
   void Revive();
 
+  // Charges; see passive_charges.cpp.
   void StartCharging(float seconds, int maxCharges);
   void UpdateCoolDown(float deltaTime);
   void UseCharge();
@@ -113,6 +117,7 @@ class PassiveSkill : public std::enable_shared_from_this<PassiveSkill> {
   float coolDown = 0;   // Seconds per charge.
   float delayTime = 0;  // Toward the next look for a victim.
   bool checkBeAttacked = false;
+  bool isShowingCharge = false;
   EffectHandle overchargeEffect;
   std::vector<std::function<void()>> unhookList;
 };
