@@ -3,12 +3,15 @@
 #pragma depth off
 #pragma two_sided
 #pragma property _Color 0.04 0.07 0.17 0.5
+#pragma property _Span 1
 
 VARYING vec2 vUv;
 
 #ifdef VERTEX
+uniform float _Span;  // how many times wider than the fog the plane is
+
 void main() {
-  vUv = aUv;
+  vUv = (aUv - 0.5) * _Span + 0.5;
   gl_Position = ClipPosition();
 }
 #else
