@@ -217,9 +217,9 @@ void PresetBuff::LayDamageArea() const {
   const std::shared_ptr<BuffDamageArea> area = MakeDamageArea();
   area->isForced = caster.IsStructure();
   area->isFixed = Cell(2, 0) == 0;
-  area->knockback = Cell(2, 1) == kKnockback;
-  area->summon = Cell(2, 1) == kSummon;
-  area->stun = Cell(2, 1) == kStun;
+  area->knockback = WholeCell(2, 1) == kKnockback;
+  area->summon = WholeCell(2, 1) == kSummon;
+  area->stun = WholeCell(2, 1) == kStun;
   caster.buff->ApplyBuff(area, &caster);
 }
 

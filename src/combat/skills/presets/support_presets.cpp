@@ -22,7 +22,7 @@ void BuffAround(SkillSpecialAttack& skill, const Preset& preset, UnitEntity* cen
 
 float HealBase(const Preset& preset, const UnitEntity& caster, const UnitEntity& patient) {
   enum { kPatientLife = 0, kCasterDamage = 1 };
-  const float base = preset.SharedValue(1, 0);
+  const int base = ToInt(preset.SharedValue(1, 0));
   if (base == kPatientLife) return patient.combat->CurrentLifePointMax();
   return base == kCasterDamage ? caster.combat->CurrentDamage() : caster.combat->CurrentMDamage();
 }

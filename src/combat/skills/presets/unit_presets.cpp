@@ -54,7 +54,7 @@ void Summon::MarkPlaces() {
   hasMarked = true;
   const Vec3 ahead = caster.FacingDirection();
   for (int index = 0; index < ToInt(preset.SharedValue(0, 0)); ++index) {
-    const float place = preset.SharedValue(2 + 3 * index, 0);
+    const int place = ToInt(preset.SharedValue(2 + 3 * index, 0));
     Vec3 direction = ahead;
     if (place == kLeft) direction = Cross(ahead, kUp);
     if (place == kRight) direction = Cross(ahead, -kUp);
