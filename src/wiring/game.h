@@ -19,7 +19,7 @@ struct GameOptions {
   EngineOptions engine;
 
   // The web server: the one at `serverAddress`; or else, with `embedServer`, one inside this
-  // process; or else none, and then every request fails.
+  // process; or else none, and then every request is refused.
   std::string serverAddress;
   std::filesystem::path caFile;  // Trusted for `serverAddress` in place of the system's list.
   bool embedServer = false;
@@ -46,6 +46,7 @@ class Game {
   // Plays in real time until the game quits, and gives the exit code.
   int Run() { return engine->Run(); }
 
+  Engine& GetEngine() const { return *engine; }
   LocalServices& GetServices() const;
   // Null unless the server is embedded.
   LocalServer* Server() const { return server.get(); }

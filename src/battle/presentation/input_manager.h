@@ -31,7 +31,8 @@ class InputManager final : public Component {
 
   // Presses during a lock are lost.
   static void Lock() { Singleton().isLock = true; }
-  static void Unlock() { Singleton().isLock = false; }
+  // Safe while objects are being destroyed: it never makes the instance.
+  static void Unlock();
 
  private:
   void OnFrame() override;
