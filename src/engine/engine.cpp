@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
+#include "engine/ui/ui_system.h"
 
 namespace kv {
 
@@ -25,8 +26,9 @@ Engine::~Engine() { Runtime::Reset(); }
 
 void Engine::Step(float seconds) {
   Runtime::BeginFrame(seconds);
-
+  UiSystem::BeginFrame();
   Runtime::UpdateObjects();
+  UiSystem::FinishFrame();
 
   Runtime::EndFrame();
   if (AudioMixer* playing = AudioMixer::Current()) playing->Update();

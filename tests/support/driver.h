@@ -82,7 +82,10 @@ class Driver {
   bool Screenshot(const std::filesystem::path& file);
 
  private:
+  bool Await(const std::function<bool()>& condition, float seconds,
+             const std::function<std::string()>& describe);
   void Send(InputEvent event);
+  int FreeFinger() const;
   Vec2 PositionOf(int finger) const;
 
   Engine& engine;

@@ -1,5 +1,6 @@
 #include "engine/core/template.h"
 
+#include "engine/core/component_shorthand.h"
 #include "engine/core/fields.h"
 #include "engine/core/instantiation.h"
 #include "engine/core/json.h"
@@ -37,6 +38,8 @@ struct TemplateNode {
     fields.Value("rotation", rotation);
     fields.Value("scale", scale);
     if (const Json* json = fields.Take("components")) ReadParts(*json, fields);
+    for (const ComponentShorthand* shorthand : ComponentShorthand::All())
+      ReadShorthand(*shorthand, fields);
     if (const Json* json = fields.Take("children")) ReadChildren(*json);
   }
 
@@ -60,6 +63,20 @@ struct TemplateNode {
         part.fields.erase("enabled");
       }
       parts.push_back(std::move(part));
+    }
+  }
+
+  void ReadShorthand(const ComponentShorthand& shorthand, Fields& fields) {
+    for (const std::string_view key : shorthand.keys) {
+      const Json* json = fields.Take(key);
+      if (!json) continue;
+      auto part = std::ranges::find(parts, shorthand.type, &Part::type);
+      if (part == parts.end()) {
+        part = parts.insert(parts.begin(),
+                            {std::string(shorthand.type), ComponentType::Find(shorthand.type), true,
+                             Json::object()});
+      }
+      if (part->fields.is_object()) part->fields[std::string(key)] = *json;
     }
   }
 

@@ -76,6 +76,8 @@ class CameraView final : public UiElement {
   void Describe(Fields& fields) override;
 
  private:
+  void OnCreated() override;
+
   Handle<Camera> camera;
 };
 

@@ -65,6 +65,9 @@ class EventSystem final : public Component {
 
   // Delivers this frame's input.
   static void Dispatch();
+
+  // Takes the fingers off objects that have been deactivated.
+  static void ReleaseHidden();
 };
 
 }  // namespace kv

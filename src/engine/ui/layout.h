@@ -57,7 +57,7 @@ class LayoutGroup : public UiElement, public LayoutController {
   // Fits the object to a block of items, and gives the block's top left corner. This and `Place`
   // measure right and down from the object's top left corner.
   Vec2 FitAround(Vec2 blockSize);
-  static void Place(RectTransform& item, Vec2 corner);
+  static void Place(RectTransform& item, Vec2 corner, Vec2 size);
 
  private:
   void OnEnabled() override { List(Object()); }

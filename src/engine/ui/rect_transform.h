@@ -18,7 +18,9 @@ struct Insets {
 
 class RectTransform final : public Component, private PositionAnchor {
  public:
-  // The object's rectangle; one is added if it has none.
+  ~RectTransform() override { GetTransform().SetAnchor(nullptr); }
+
+  // The object's rectangle; if it has none, one is added that fills the parent's.
   static RectTransform& Of(GameObject& object);
 
   // Fractions of the parent's rectangle. On an axis where they differ, the rectangle stretches.
@@ -61,7 +63,6 @@ class RectTransform final : public Component, private PositionAnchor {
 
  private:
   void OnAttached() override { GetTransform().SetAnchor(this); }
-  void OnDestroyed() override;
   Vec3 Origin() const override;
 
   Rect ParentRect() const;

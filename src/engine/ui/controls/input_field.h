@@ -33,9 +33,10 @@ class InputField : public Selectable {
 
  private:
   void OnCreated() override { Show(); }
-  void OnDisabled() override;
+  void OnDisabled() override { DropFocus(); }
   void OnFrame() override;
 
+  void DropFocus();
   void Insert(std::string_view typed);
   void PressKey(Key key);
   void Replace(std::u32string newCharacters, int newCaret);

@@ -2,7 +2,6 @@
 // and press a button at once. Like a finger, they cannot reach a control that is hidden or covered.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/input/key.h"

@@ -1,0 +1,2 @@
+// What canvases draw with.
+#include "Shared/UI"
