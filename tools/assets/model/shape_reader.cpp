@@ -57,8 +57,8 @@ std::vector<Vec2> ReadOutline(Arguments& arguments) {
   for (const Row& row : arguments.Rows(both ? 2 : 3, 2)) {
     outline.emplace_back(row.numbers[0], row.numbers[1]);
   }
-  for (size_t i = both ? outline.size() : 0; i-- > 0;) {
-    if (outline[i].x != 0) outline.push_back(outline[i] * Vec2(-1, 1));
+  for (const Vec2 point : both ? outline : std::vector<Vec2>()) {
+    if (point.x != 0) outline.insert(outline.begin(), point * Vec2(-1, 1));
   }
   return outline;
 }
@@ -149,6 +149,7 @@ Mesh ReadPatch(Shape& shape) { return Polygon(ReadOutline(shape.arguments), shap
 // A brush line that comes to a point at both ends.
 Mesh ReadStroke(Shape& shape) {
   const std::vector<Vec2> line = ReadOutline(shape.arguments);
+  if (line.size() < 3) shape.arguments.Fail("a stroke needs three points");
   const float width = shape.arguments.Number("width").value_or(0.03f);
   std::vector<Vec2> outline = line;
   for (size_t i = line.size() - 2; i > 0; --i) {
@@ -312,7 +313,12 @@ Mesh ReadLimb(Arguments& arguments, const Palette& palette, const Skeleton& skel
     path.push_back({skeleton.BindPosition(joint), row.numbers[0], shape.PaintOf(row), binding});
     above = joint;
   }
-  Mesh mesh = Sweep(path, {.sides = arguments.Count("sides", 6, 3), .capped = false});
+  // The top is rounded off, as it shows when the limb swings out; a hand or foot hides the end.
+  PathPoint top = path[0];
+  top.position += Normalized(path[0].position - path[1].position) * top.radius * 0.7f;
+  top.radius = 0;
+  path.insert(path.begin(), top);
+  Mesh mesh = Sweep(path, {.sides = arguments.Count("sides", 8, 3), .capped = false});
   mesh.ComputeNormals(180);
   ShadeFoot(mesh);
   return mesh;
