@@ -9,15 +9,29 @@
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_system.h"
+#include "engine/render/compositor.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
 
 namespace kv {
 
 std::unique_ptr<Engine> Engine::Start(const EngineOptions& options) {
   std::unique_ptr<Engine> engine(new Engine);
 
+  Screen::Resize(options.width, options.height);
+  if (!options.headless) {
+    engine->window =
+        Window::Open({options.title, options.width, options.height, options.offscreen});
+    if (!engine->window) return nullptr;
+    engine->drawOnDemand = options.drawOnDemand;
+  }
+
   Runtime::SetDataDir(options.dataDir);
   if (!options.dataDir.empty()) Settings::Open(options.dataDir / "settings.json");
-  if (!options.headless) engine->mixer = AudioMixer::Open(AudioMixer::Output::Device);
+  if (!options.headless && !options.offscreen) {
+    engine->mixer = AudioMixer::Open(AudioMixer::Output::Device);
+  }
 
   return engine;
 }
@@ -26,12 +40,24 @@ Engine::~Engine() { Runtime::Reset(); }
 
 void Engine::Step(float seconds) {
   Runtime::BeginFrame(seconds);
+  if (window) {
+    window->TrackSize();
+    DebugDraw::Clear();
+  }
   UiSystem::BeginFrame();
   Runtime::UpdateObjects();
   UiSystem::FinishFrame();
+  if (window) Draw();
 
   Runtime::EndFrame();
   if (AudioMixer* playing = AudioMixer::Current()) playing->Update();
+}
+
+void Engine::Draw() {
+  Compositor::Advance();
+  if (drawOnDemand) return;
+  Compositor::DrawFrame();
+  window->Present();
 }
 
 int Engine::Run() {

@@ -8,6 +8,7 @@
 namespace kv {
 
 class AudioMixer;
+class Window;
 
 struct EngineOptions {
   std::string title;
@@ -15,6 +16,8 @@ struct EngineOptions {
   bool headless = true;           // No window, drawing or mixing; all else runs alike.
   int width = 1280;               // Of the window, or the nominal screen when headless.
   int height = 720;
+  bool offscreen = false;     // When not headless: draws with no display, and is silent.
+  bool drawOnDemand = false;  // Draws for screenshots only, so that a long test is quick.
 };
 
 // One at a time. Its end destroys every object and resets all global state.
@@ -33,6 +36,10 @@ class Engine {
  private:
   Engine() = default;
 
+  void Draw();
+
+  std::unique_ptr<Window> window;
+  bool drawOnDemand = false;
   std::unique_ptr<AudioMixer> mixer;
 };
 

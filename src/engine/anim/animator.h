@@ -97,7 +97,6 @@ class Animator final : public Poser {
 
   Playback current;
   Playback next;
-  float fadeTime = 0;
   std::vector<Playback> fading;  // What still shows of the states that were left.
 };
 

@@ -34,6 +34,7 @@ struct ParticleStyle {
   float length = 1;    // Along +z.
   float arc = 120;     // Degrees, centred on +z.
   float duration = 0;  // Of whatever lasts; 0 is for ever.
+  float delay = 0;     // Before anything shows.
   Vec3 offset{0};
   std::optional<Rect> motif;
 

@@ -50,6 +50,7 @@ class ParticleSystem final : public Renderer {
   void OnDisabled() override;
 
   void SetClock(float time);
+  float LookTime() const { return PlayTime() - style.delay; }
   float EmissionEnd(const ParticleEmitter& emitter) const;
   float HoldEnd() const;
   void EmitDue(const ParticleLook& look, const ParticleEmitter& emitter, int order, float now);

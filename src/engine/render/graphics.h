@@ -14,6 +14,7 @@ class Material;
 class Mesh;
 class RenderTexture;
 class Texture;
+struct Picture;
 
 struct BatchVertex {
   Vec3 position{0};
@@ -80,6 +81,7 @@ class Graphics {
   static RenderTexture* Target();
   static void SetTarget(RenderTexture* target);
   static void Clear(Color color);
+  static Picture ReadWindow();
 
   // Lays `part` of the texture, in 0..1, over the same part of the target.
   static void Cover(const Texture* source, Rect part, const Material& material);

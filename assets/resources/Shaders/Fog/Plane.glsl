@@ -2,6 +2,7 @@
 #pragma blend
 #pragma depth off
 #pragma two_sided
+#pragma order 100
 #pragma property _Color 0.04 0.07 0.17 0.5
 #pragma property _Span 1
 

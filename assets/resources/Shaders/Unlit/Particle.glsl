@@ -4,6 +4,7 @@
 #pragma blend
 #pragma depth test
 #pragma two_sided
+#pragma order 10
 
 VARYING vec4 vColor;
 VARYING vec3 vUvAndCore;
@@ -16,7 +17,7 @@ void main() {
 }
 #else
 void main() {
-  vec4 mask = texture(_MainTex, vUvAndCore.xy);
+  vec4 mask = texture(_MainTex, vUvAndCore.xy, -0.5);
   outColor = vec4(vColor.rgb * (mask.r - mask.g) + vUvAndCore.z * mask.g, vColor.a * mask.a);
 }
 #endif

@@ -2,6 +2,7 @@
 #pragma blend
 #pragma depth test
 #pragma two_sided
+#pragma order -100
 
 VARYING vec4 vColor;
 VARYING vec2 vOffset;

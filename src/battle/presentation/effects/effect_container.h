@@ -1,6 +1,7 @@
 // The battle's pool of visual effects, by name. Instances are made on demand and then reused.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,6 +45,7 @@ class EffectContainer final : public Component {
   void Dispose(bool clean);
 
  private:
+  void ForEachWrapper(const std::function<void(EffectWrapper&)>& visit);
   WrapperList& ListOf(std::string_view name);
   EffectWrapper* Make(WrapperList& list, const std::string& path);
 

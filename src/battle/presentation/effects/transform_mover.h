@@ -24,6 +24,7 @@ class TransformMover final : public Component {
   void OnLateFrame() override { Follow(); }
 
   void Follow();
+  Vec3 PullTowardsCamera(Vec3 position);
   void Conceal(bool conceal);
 
   Handle<Transform> attachedTarget;

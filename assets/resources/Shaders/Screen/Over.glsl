@@ -1,0 +1,3 @@
+// Lays a picture with see-through parts over what is there.
+#pragma blend
+#include "Screen/Copy"

@@ -1,0 +1,42 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/core/fields.h"
+#include "engine/render/graphics.h"
+#include "engine/render/model.h"
+
+namespace kv {
+
+KV_COMPONENT(MeshRenderer);
+
+void MeshRenderer::Describe(Fields& fields) {
+  Renderer::Describe(fields);
+  std::string name;
+  fields.Value("mesh", name);
+  if (name.empty()) return;
+
+  mesh = Mesh::Primitive(name);
+  if (mesh) return;
+  const std::shared_ptr<Model> model = Resources::Load<Model>(name);
+  if (!model) return fields.Fail("there is no usable model \"" + name + "\"");
+  mesh = model->mesh;
+}
+
+void MeshRenderer::SetMesh(std::shared_ptr<Mesh> newMesh) {
+  mesh = std::move(newMesh);
+  ownsMesh = false;
+}
+
+Mesh* MeshRenderer::OwnMesh() {
+  if (mesh && !std::exchange(ownsMesh, true)) mesh = std::make_shared<Mesh>(*mesh);
+  return mesh.get();
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+  return Transformed(mesh ? mesh->GetBounds() : Bounds(), GetTransform().WorldMatrix());
+}
+
+void MeshRenderer::Draw(const View&) {
+  if (mesh) Graphics::DrawMesh(*mesh, *SharedMaterial(), GetTransform().WorldMatrix());
+}
+
+}  // namespace kv

@@ -1,0 +1,207 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <charconv>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+
+namespace kv {
+namespace {
+
+constexpr int kLargestSide = 8192;
+constexpr int kSamplesPerPixel = 4;
+
+std::optional<glm::ivec2> PngSize(std::string_view bytes) {
+  constexpr size_t kSizeOffset = 16;
+  if (!bytes.starts_with("\x89PNG") || bytes.rfind("IEND") == std::string_view::npos ||
+      bytes.size() < kSizeOffset + 8) {
+    return std::nullopt;
+  }
+  const auto bigEndian = [bytes](size_t at) {
+    uint32_t value = 0;
+    for (const char byte : bytes.substr(at, 4)) value = value << 8 | static_cast<uint8_t>(byte);
+    return static_cast<int>(value);
+  };
+  return glm::ivec2(bigEndian(kSizeOffset), bigEndian(kSizeOffset + 4));
+}
+
+// Only where the root element states both in plain whole pixels.
+std::optional<glm::ivec2> SvgSize(std::string_view bytes) {
+  const size_t start = bytes.find("<svg");
+  if (start == std::string_view::npos || bytes.rfind("</svg>") == std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::string_view tag = bytes.substr(start, bytes.find('>', start) - start + 1);
+  const auto number = [tag](std::string_view opening) {
+    const size_t at = tag.find(opening);
+    if (at == std::string_view::npos) return 0;
+    int value = 0;
+    const char* end = std::from_chars(tag.data() + at + opening.size(), tag.end(), value).ptr;
+    return end != tag.end() && *end == '"' ? value : 0;
+  };
+  const glm::ivec2 size(number(" width=\""), number(" height=\""));
+  return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Decode(const ResourceFile& file, std::string& error) {
+  std::optional<glm::ivec2> size = PngSize(file.bytes);
+  if (!size && file.file.extension() == ".svg") size = SvgSize(file.bytes);
+
+  std::optional<Picture> decoded;
+  if (!size) {
+    decoded = Picture::Decode(file.bytes, error);
+    if (!decoded) return nullptr;
+    decoded->Premultiply();
+    size = {decoded->width, decoded->height};
+  }
+  if (std::min(size->x, size->y) < 1 || std::max(size->x, size->y) > kLargestSide) {
+    error = fmt::format("a picture's sides must be from 1 to {} pixels", kLargestSide);
+    return nullptr;
+  }
+
+  const auto texture = std::make_shared<Texture>(size->x, size->y);
+  texture->name = file.path.substr(file.path.rfind('/') + 1);
+  texture->fileName = file.file.string();
+  if (decoded) {
+    texture->picture = std::move(*decoded);
+  } else {
+    texture->undecoded = file.bytes;
+  }
+  return texture;
+}
+
+Texture::Texture(int width, int height) : picture{std::max(width, 1), std::max(height, 1), {}} {}
+
+void Texture::SetPixels(std::span<const Color32> pixels) {
+  SetPixels(0, 0, Width(), Height(), pixels);
+}
+
+void Texture::SetPixels(int x, int y, int width, int height, std::span<const Color32> pixels) {
+  const size_t rowLength = width;
+  if (std::min({x, y, width, height}) < 0 || width > Width() - x || height > Height() - y ||
+      pixels.size() != rowLength * height) {
+    return Log::Error("{} pixels do not fit {}x{} at ({}, {}) of a {}x{} texture", pixels.size(),
+                      width, height, x, y, Width(), Height());
+  }
+  Pixels();
+  for (int row = 0; row < height; ++row) {
+    std::ranges::copy(pixels.subspan(row * rowLength, rowLength),
+                      picture.pixels.begin() + (y + row) * Width() + x);
+  }
+  MarkRows(y, y + height);
+}
+
+const Picture& Texture::Pixels() const {
+  if (!undecoded.empty()) {
+    std::string error = "its size is not the one it states";
+    std::optional<Picture> decoded = Picture::Decode(std::exchange(undecoded, {}), error);
+    if (decoded && decoded->width == Width() && decoded->height == Height()) {
+      picture = std::move(*decoded);
+      picture.Premultiply();
+    } else {
+      Log::Error("{}: {}", fileName, error);
+    }
+  }
+  picture.pixels.resize(static_cast<size_t>(Width()) * Height());
+  return picture;
+}
+
+void Texture::SetRepeats(bool repeat) {
+  if (std::exchange(repeats, repeat) != repeat) texture.Release();
+}
+
+void Texture::Bind() const {
+  const bool mipmapped = !fileName.empty();
+  if (!texture.Exists()) {
+    BindNew(mipmapped);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    firstStaleRow = 0;
+    endStaleRow = Height();
+  }
+  glBindTexture(GL_TEXTURE_2D, texture.Name());
+  if (firstStaleRow == endStaleRow) return;
+
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow, Width(), endStaleRow - firstStaleRow, GL_RGBA,
+                  GL_UNSIGNED_BYTE, &Pixels().pixels[static_cast<size_t>(firstStaleRow) * Width()]);
+  if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  firstStaleRow = endStaleRow = 0;
+}
+
+void Texture::BindNew(bool mipmapped) const {
+  glBindTexture(GL_TEXTURE_2D, texture.Create());
+  // Blending between two mipmaps would double the cost of every sample in software drawing.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+void Texture::MarkRows(int first, int end) {
+  const bool clean = firstStaleRow == endStaleRow;
+  firstStaleRow = clean ? first : std::min(firstStaleRow, first);
+  endStaleRow = clean ? end : std::max(endStaleRow, end);
+}
+
+RenderTexture::RenderTexture(int width, int height, RenderTextureOptions options)
+    : Texture(width, height), options(options) {}
+
+void RenderTexture::Bind() const {
+  if (!texture.Exists()) Allocate();
+  glBindTexture(GL_TEXTURE_2D, texture.Name());
+}
+
+void RenderTexture::BindAsTarget() const {
+  if (!texture.Exists()) Allocate();
+  glBindFramebuffer(GL_FRAMEBUFFER, (options.smoothEdges ? sampledTarget : plainTarget).Name());
+}
+
+void RenderTexture::Resolve(Rect part) const {
+  if (!options.smoothEdges) return;
+  const glm::ivec2 low = glm::max(glm::floor(part.Min()), Vec2(0));
+  const glm::ivec2 high = glm::min(glm::ceil(part.Max()), Size());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledTarget.Name());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plainTarget.Name());
+  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  BindAsTarget();
+}
+
+// May happen in the middle of a draw to another target, which it leaves bound.
+void RenderTexture::Allocate() const {
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, plainTarget.Create());
+  const bool halfFloat = options.halfFloat && !options.smoothEdges && AllocateColor(GL_RGBA16F);
+  if (!halfFloat) AllocateColor(GL_RGBA8);
+  const GLfloat clear[4] = {};
+  glClearBufferfv(GL_COLOR, 0, clear);
+
+  const auto attach = [this](GpuObject& buffer, GLenum format, GLenum attachment) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Create());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, options.smoothEdges ? kSamplesPerPixel : 0,
+                                     format, Width(), Height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+  };
+  if (options.smoothEdges) {
+    glBindFramebuffer(GL_FRAMEBUFFER, sampledTarget.Create());
+    attach(colorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  }
+  if (options.depth) attach(depthBuffer, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+bool RenderTexture::AllocateColor(unsigned format) const {
+  BindNew(false);
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, Width(), Height());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
+  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+}  // namespace kv
