@@ -8,11 +8,11 @@
 #include "engine/core/runtime.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
-#include "engine/ui/ui_system.h"
 #include "engine/render/compositor.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
+#include "engine/ui/ui_system.h"
 
 namespace kv {
 
