@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
+#include "engine/input/window_events.h"
 #include "engine/render/compositor.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/screen.h"
@@ -15,6 +16,15 @@
 #include "engine/ui/ui_system.h"
 
 namespace kv {
+namespace {
+
+void Announce(const WindowNotices& notices) {
+  if (notices.focused) Runtime::NotifyFocus(*notices.focused);
+  if (notices.paused) Runtime::NotifyPause(*notices.paused);
+  if (notices.closeRequested) Runtime::Quit();
+}
+
+}  // namespace
 
 std::unique_ptr<Engine> Engine::Start(const EngineOptions& options) {
   std::unique_ptr<Engine> engine(new Engine);
@@ -25,6 +35,7 @@ std::unique_ptr<Engine> Engine::Start(const EngineOptions& options) {
         Window::Open({options.title, options.width, options.height, options.offscreen});
     if (!engine->window) return nullptr;
     engine->drawOnDemand = options.drawOnDemand;
+    UiSystem::Start();
   }
 
   Runtime::SetDataDir(options.dataDir);
@@ -41,6 +52,7 @@ Engine::~Engine() { Runtime::Reset(); }
 void Engine::Step(float seconds) {
   Runtime::BeginFrame(seconds);
   if (window) {
+    Announce(PollWindowEvents());
     window->TrackSize();
     DebugDraw::Clear();
   }
