@@ -45,14 +45,14 @@ bool Palette::Recolour(std::string_view assignment) {
   return paint.has_value();
 }
 
+// Both keep the colour rich, where mixing with black or white would grey it.
 Paint Darker(const Paint& paint, float amount) {
-  const Vec3 shade{0.76f, 0.73f, 0.80f};
-  return {paint.rgb * glm::mix(Vec3(1), shade, amount), paint.glow};
+  const Vec3 darker = glm::pow(paint.rgb, Vec3(1.25f)) * Vec3(0.86f, 0.81f, 0.86f);
+  return {glm::mix(paint.rgb, darker, amount), paint.glow};
 }
 
-Paint Lighter(const Paint& paint, float amount) {
-  const Vec3 light{0.30f, 0.27f, 0.20f};
-  return {glm::mix(paint.rgb, Vec3(1), light * amount), paint.glow};
+Paint Lighter(const Paint& paint) {
+  return {glm::min(paint.rgb * 1.14f + Vec3(0.07f, 0.065f, 0.05f), 1.0f), paint.glow};
 }
 
 }  // namespace kv::art

@@ -30,6 +30,6 @@ class Palette {
 
 // Painted shade is cool and painted light is warm, as the sun's are.
 Paint Darker(const Paint& paint, float amount = 1);
-Paint Lighter(const Paint& paint, float amount = 1);
+Paint Lighter(const Paint& paint);
 
 }  // namespace kv::art

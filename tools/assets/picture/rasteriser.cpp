@@ -12,7 +12,7 @@ constexpr float kFar = std::numeric_limits<float>::max();
 const Vec3 kToSun = glm::normalize(Vec3(-0.50f, 0.58f, -0.72f));
 const Vec3 kToRimLight = glm::normalize(Vec3(0.85f, 0.40f, 0.35f));
 const Vec3 kSunlight{1.06f, 1.02f, 0.95f};
-const Vec3 kShade{0.66f, 0.65f, 0.82f};
+const Vec3 kShade{0.74f, 0.68f, 0.82f};
 const Vec3 kInk{0.09f, 0.07f, 0.15f};
 
 constexpr int kShadowSize = 768;
@@ -89,7 +89,7 @@ Vec3 Light(const Vertex& point, float sunlit, Vec3 rimColour) {
   const float grazing = 1 + glm::dot(point.normal, glm::normalize(point.position));
   const float rim = glm::smoothstep(0.50f, 0.62f, grazing) *
                     glm::smoothstep(0.25f, 0.45f, glm::dot(point.normal, kToRimLight));
-  const Vec3 colour = point.paint.rgb * light + rimColour * rim * (0.4f + 0.6f * point.paint.rgb);
+  const Vec3 colour = point.paint.rgb * light + rimColour * rim * (0.15f + 0.85f * point.paint.rgb);
   return glm::min(glm::mix(colour, point.paint.rgb, point.paint.glow), 1.0f);
 }
 

@@ -13,7 +13,7 @@ struct Shot {
 
   Vec3 target{0};
   float span = 2;  // how many units the picture's height covers at the target
-  float distance = 8;
+  float distance = 14;
   float yaw = 0;    // degrees; 0 looks the model in the face, positive moves to its right side
   float pitch = 0;  // degrees above it
   float roll = 0;

@@ -41,7 +41,7 @@ Picture Face(const Model& model, const Sitting& sitting, float span) {
                  .target = model.MarkerAt(marker->second, model.PoseAt("Idle", 0)),
                  .span = span,
                  .yaw = sitting.yaw,
-                 .pitch = 4,
+                 .pitch = 8,
                  .ink = 1.8f});
 }
 
@@ -74,19 +74,19 @@ Picture PaintCard(const Model& model, const Sitting& sitting) {
   const Mesh mesh = model.MeshAt("Idle_Lobby", 0.6f);
   const float yaw = sitting.yaw + 4;
 
-  // Fills the card, and lets a long weapon run off its sides.
+  // As large as the card can hold, with the feet on the shadow.
   Mesh seen = mesh;
   seen.Transform(glm::mat4_cast(Euler(0, -yaw, 0)));
   const Box box = seen.Extent();
-  const float span = std::max(box.max.y * 1.24f, box.Size().x * 1.22f);
-  const Vec3 target = Euler(0, yaw, 0) * Vec3(box.Center().x * 0.8f, span * 0.385f, 0);
+  const float span = std::max(box.max.y * 1.24f, box.Size().x * 1.34f);
+  const Vec3 target = Euler(0, yaw, 0) * Vec3(box.Center().x, span * 0.385f, 0);
   Picture picture = Render(mesh, {.width = kCardWidth,
                                   .height = kCardHeight,
                                   .supersampling = 2,
                                   .target = target,
                                   .span = span,
                                   .yaw = yaw,
-                                  .pitch = 7,
+                                  .pitch = 10,
                                   .ink = 3});
 
   const Vec2 half{1, float(kCardHeight) / kCardWidth};

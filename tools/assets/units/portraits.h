@@ -8,7 +8,7 @@ namespace kv::art {
 
 // The face in a round frame.
 Picture PaintMedallion(const Model& model, const Sitting& sitting);
-// The hero in its "hero" pose on a card with rounded corners.
+// The hero in its lobby pose on a card with rounded corners.
 Picture PaintCard(const Model& model, const Sitting& sitting);
 // The face within a cut gem.
 Picture PaintStone(const Model& model, const Sitting& sitting);
