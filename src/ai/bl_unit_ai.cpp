@@ -8,7 +8,7 @@ namespace kv::BLUnitAI {
 std::unique_ptr<BehaviorTree> InstantiateTree(TreeType treeType, VexAIBase& agent) {
   using namespace outlines;
   // In the order of TreeType.
-  static constexpr std::pair<std::string_view, const Outline& (*)()> kTrees[] = {
+  static constexpr std::pair<std::string_view, const NodeOutline& (*)()> kTrees[] = {
       {"AICollection/ChaseAndAttack", BTUnitAIT0},
       {"AICollection/ChaseAndAttackBackUp", BTUnitAIT1},
       {"AICollection/ChaseAndAttackOnlyInSight", BTUnitAIT2},

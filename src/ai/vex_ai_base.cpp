@@ -25,7 +25,7 @@ const Bindings& VexAIBase::GetBindings() const {
   return table;
 }
 
-TreeResult VexAIBase::Tick(const Outline& node) {
+TreeResult VexAIBase::Tick(const NodeOutline& node) {
   if (BuildOptionDefine::useDebugLog) Log::Error("Tick: {}", BLUnitAI::ActionName(node.id));
   return Success;
 }
@@ -38,7 +38,7 @@ void VexAIBase::ResetTree() {
   if (baseTree) baseTree->Reset();
 }
 
-TreeResult VexAIBase::TickStartLoopAction(const Outline& node) {
+TreeResult VexAIBase::TickStartLoopAction(const NodeOutline& node) {
   if (bool* goesOn = FindLoop(node.loopKey)) {
     *goesOn = true;
   } else {
@@ -47,12 +47,12 @@ TreeResult VexAIBase::TickStartLoopAction(const Outline& node) {
   return Success;
 }
 
-TreeResult VexAIBase::TickEndLoopAction(const Outline& node) {
+TreeResult VexAIBase::TickEndLoopAction(const NodeOutline& node) {
   if (bool* goesOn = FindLoop(node.loopKey)) *goesOn = false;
   return Success;
 }
 
-TreeResult VexAIBase::TickWhileLoopDecorator(const Outline& node) {
+TreeResult VexAIBase::TickWhileLoopDecorator(const NodeOutline& node) {
   const bool* goesOn = FindLoop(node.loopKey);
   return goesOn ? SucceedWhen(!*goesOn) : Failure;
 }

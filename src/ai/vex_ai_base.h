@@ -30,8 +30,8 @@ class VexAIBase {
   virtual const Bindings& GetBindings() const;
 
   // Serves an id that the table lacks.
-  virtual Result Tick(const Outline& node);
-  virtual void Reset(const Outline&) {}
+  virtual Result Tick(const NodeOutline& node);
+  virtual void Reset(const NodeOutline&) {}
   virtual void Process() { TickTree(); }
   // No tree has a priority selector, so no id is ever chosen.
   virtual int SelectTopPriority(std::span<const int>) {
@@ -42,9 +42,9 @@ class VexAIBase {
   Result TickTree();
   void ResetTree();
 
-  Result TickStartLoopAction(const Outline& node);
-  Result TickEndLoopAction(const Outline& node);
-  Result TickWhileLoopDecorator(const Outline& node);
+  Result TickStartLoopAction(const NodeOutline& node);
+  Result TickEndLoopAction(const NodeOutline& node);
+  Result TickWhileLoopDecorator(const NodeOutline& node);
   Result TickBooleanTrueAction() { return Success; }
   Result TickBooleanFalseAction() { return Failure; }
   Result TickAlwaysRunningAction() { return Running; }

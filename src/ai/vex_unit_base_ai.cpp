@@ -321,7 +321,7 @@ bool VexUnitBaseAI::UseMonsterSkill() {
   return true;
 }
 
-TreeResult VexUnitBaseAI::TickPlayAnimAction(const Outline& node) {
+TreeResult VexUnitBaseAI::TickPlayAnimAction(const NodeOutline& node) {
   const std::optional<Animation> animation = AnimationNamed(node.text);
   if (!unitEntity.selfAnimation || !animation || animation == currentAni) return Success;
   // The root tree passes through its dead branch on the way out of every stun.

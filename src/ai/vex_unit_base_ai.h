@@ -142,7 +142,7 @@ class VexUnitBaseAI : public VexAIBase {
   Result TickChaseTargetAction();
   Result InitNormalAttackAction();
   Result TickNormalAttackAction();
-  Result TickPlayAnimAction(const Outline& node);
+  Result TickPlayAnimAction(const NodeOutline& node);
   Result TickUseTownPortalAction();
   Result TickIsCurrentUnitCloseToBaseAction();
 

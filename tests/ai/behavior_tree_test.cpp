@@ -26,12 +26,12 @@ class ScriptedAgent : public VexAIBase {
     return table;
   }
 
-  Result InitPlayAnimAction(const Outline& node) {
+  Result InitPlayAnimAction(const NodeOutline& node) {
     turns[node.text] = 0;
     return std::isupper(node.text[0]) ? Failure : Running;
   }
 
-  Result TickPlayAnimAction(const Outline& node) {
+  Result TickPlayAnimAction(const NodeOutline& node) {
     trace += node.text[0];
     if (node.text[0] == 'z') ResetTree();
     const char answer = node.text[std::min(++turns[node.text], node.text.size() - 1)];
@@ -39,7 +39,7 @@ class ScriptedAgent : public VexAIBase {
   }
 
   // The leaves that each tick reached, and then its result.
-  std::string Play(const Outline& outline, int ticks) {
+  std::string Play(const NodeOutline& outline, int ticks) {
     SetTree(std::make_unique<BehaviorTree>("Scripted", outline, *this));
     while (ticks-- > 0) {
       const Result result = TickTree();
@@ -54,12 +54,12 @@ class ScriptedAgent : public VexAIBase {
   std::string trace;
 };
 
-Outline Leaf(std::string_view script) { return Do(PlayAnim, script); }
+NodeOutline Leaf(std::string_view script) { return Do(PlayAnim, script); }
 
 TEST(BehaviorTreeTest, EachKindOfNodeTicksAsDesigned) {
   constexpr int kLoop = 1;
-  const Outline inverted = Not(Leaf("aS"));
-  const std::pair<Outline, std::string> cases[] = {
+  const NodeOutline inverted = Not(Leaf("aS"));
+  const std::pair<NodeOutline, std::string> cases[] = {
       {Sequence({Leaf("aS"), Leaf("bRS"), Leaf("cS")}), "abR bcS abR"},
       {Selector({Leaf("aF"), Leaf("bRF"), Not(Leaf("cS"))}), "abR bcF"},
       {Sequence({Yield(Leaf("aS")), Leaf("bF")}), "aR bF aR"},

@@ -8,15 +8,15 @@ namespace {
 
 using enum TreeResult;
 
-size_t CountNodes(const Outline& outline) {
+size_t CountNodes(const NodeOutline& outline) {
   size_t count = 1;
-  for (const Outline& child : outline.children) count += CountNodes(child);
+  for (const NodeOutline& child : outline.children) count += CountNodes(child);
   return count;
 }
 
 }  // namespace
 
-BehaviorTree::BehaviorTree(std::string_view name, const Outline& outline, VexAIBase& agent)
+BehaviorTree::BehaviorTree(std::string_view name, const NodeOutline& outline, VexAIBase& agent)
     : name(name), agent(agent), bindings(agent.GetBindings()) {
   // Nodes point at each other, so the storage must never move.
   nodes.reserve(CountNodes(outline));
@@ -25,7 +25,7 @@ BehaviorTree::BehaviorTree(std::string_view name, const Outline& outline, VexAIB
 
 void BehaviorTree::AddChildren(Node& node) {
   const size_t first = nodes.size();
-  for (const Outline& child : node.outline->children) nodes.emplace_back(&child);
+  for (const NodeOutline& child : node.outline->children) nodes.emplace_back(&child);
   node.children = std::span(nodes).subspan(first);
   for (Node& child : node.children) AddChildren(child);
 }
@@ -54,9 +54,9 @@ inline TreeResult BehaviorTree::Tick(Node& node) {
 
 TreeResult BehaviorTree::Run(Node& node) {
   switch (node.outline->kind) {
-    case Outline::Kind::Sequence: return RunInOrder(node, Success);
-    case Outline::Kind::Selector: return RunInOrder(node, Failure);
-    case Outline::Kind::Parallel: return RunParallel(node);
+    case NodeOutline::Kind::Sequence: return RunInOrder(node, Success);
+    case NodeOutline::Kind::Selector: return RunInOrder(node, Failure);
+    case NodeOutline::Kind::Parallel: return RunParallel(node);
     default: return RunDecorator(node);
   }
 }
@@ -96,7 +96,7 @@ TreeResult BehaviorTree::RunDecorator(Node& node) {
 }
 
 inline TreeResult BehaviorTree::Dispatch(Node& node) {
-  const Outline& outline = *node.outline;
+  const NodeOutline& outline = *node.outline;
   if (outline.id < 0 || outline.id >= BLUnitAI::kIdCount) [[unlikely]] {
     Log::Error("Tree evaluation error: Invalid ID: {}", outline.id);
     return Failure;

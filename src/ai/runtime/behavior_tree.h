@@ -12,7 +12,7 @@ namespace kv {
 class BehaviorTree {
  public:
   // The outline and the agent outlive the tree.
-  BehaviorTree(std::string_view name, const Outline& outline, VexAIBase& agent);
+  BehaviorTree(std::string_view name, const NodeOutline& outline, VexAIBase& agent);
   BehaviorTree(const BehaviorTree&) = delete;
 
   std::string_view Name() const { return name; }
@@ -25,7 +25,7 @@ class BehaviorTree {
 
  private:
   struct Node {
-    const Outline* outline;
+    const NodeOutline* outline;
     std::span<Node> children;
     uint8_t index = 0;  // A sequence's or selector's current child.
     bool fresh = true;  // Not ticked since it last ended or was reset.

@@ -12,7 +12,7 @@ class VexAIBase;
 
 class Bindings {
  public:
-  using Handler = TreeResult (*)(VexAIBase& agent, const Outline& node);
+  using Handler = TreeResult (*)(VexAIBase& agent, const NodeOutline& node);
 
   struct Slot {
     Handler init = nullptr;  // Runs before a node's first tick. Only its Failure counts.
@@ -31,7 +31,7 @@ class Bindings {
 
  private:
   template <class Agent, auto method>
-  static TreeResult Call(VexAIBase& agent, [[maybe_unused]] const Outline& node) {
+  static TreeResult Call(VexAIBase& agent, [[maybe_unused]] const NodeOutline& node) {
     if constexpr (std::is_invocable_v<decltype(method), Agent&>) {
       return (static_cast<Agent&>(agent).*method)();
     } else {

@@ -12,49 +12,50 @@ std::string BLUnitAI::ActionName(int id) {
 
 namespace outlines {
 
-Outline Do(BLUnitAI::ActionType action, std::string_view text) {
+NodeOutline Do(BLUnitAI::ActionType action, std::string_view text) {
   return {.id = static_cast<int>(action), .text = text};
 }
 
-Outline Do(BLUnitAI::ActionType action, int loopKey) {
+NodeOutline Do(BLUnitAI::ActionType action, int loopKey) {
   return {.id = static_cast<int>(action), .loopKey = loopKey};
 }
 
-Outline Sequence(std::vector<Outline> children) {
-  return {.kind = Outline::Kind::Sequence, .children = std::move(children)};
+NodeOutline Sequence(std::vector<NodeOutline> children) {
+  return {.kind = NodeOutline::Kind::Sequence, .children = std::move(children)};
 }
 
-Outline Selector(std::vector<Outline> children) {
-  return {.kind = Outline::Kind::Selector, .children = std::move(children)};
+NodeOutline Selector(std::vector<NodeOutline> children) {
+  return {.kind = NodeOutline::Kind::Selector, .children = std::move(children)};
 }
 
-Outline Parallel(std::vector<Outline> children, Completion completion, TreeResult endingResult) {
-  return {.kind = Outline::Kind::Parallel,
+NodeOutline Parallel(std::vector<NodeOutline> children, Completion completion,
+                     TreeResult endingResult) {
+  return {.kind = NodeOutline::Kind::Parallel,
           .endingResult = endingResult,
           .completion = completion,
           .children = std::move(children)};
 }
 
-Outline Decorator(DecoratorType decorator, Outline child) {
+NodeOutline Decorator(DecoratorType decorator, NodeOutline child) {
   return Decorator(decorator, 0, std::move(child));
 }
 
-Outline Decorator(DecoratorType decorator, int loopKey, Outline child) {
-  Outline node{
-      .kind = Outline::Kind::Decorator, .id = static_cast<int>(decorator), .loopKey = loopKey};
+NodeOutline Decorator(DecoratorType decorator, int loopKey, NodeOutline child) {
+  NodeOutline node{
+      .kind = NodeOutline::Kind::Decorator, .id = static_cast<int>(decorator), .loopKey = loopKey};
   node.children.push_back(std::move(child));
   return node;
 }
 
 // The wrapper lets an inversion of the reference stack on one of the tree's own root.
-Outline Reference(const Outline& tree) { return Sequence({tree}); }
+NodeOutline Reference(const NodeOutline& tree) { return Sequence({tree}); }
 
-Outline Not(Outline node) {
+NodeOutline Not(NodeOutline node) {
   node.inverted = !node.inverted;
   return node;
 }
 
-Outline Yield(Outline node) {
+NodeOutline Yield(NodeOutline node) {
   node.yields = true;
   return node;
 }

@@ -14,7 +14,7 @@ enum class TreeResult { Running, Success, Failure };
 // When a parallel that no child has ended succeeds: once all its children are done, or any one.
 enum class Completion { All, Any };
 
-struct Outline {
+struct NodeOutline {
   enum class Kind { Action, Sequence, Selector, Parallel, Decorator };
 
   Kind kind = Kind::Action;
@@ -25,7 +25,7 @@ struct Outline {
   bool yields = false;
   TreeResult endingResult = TreeResult::Failure;
   Completion completion = Completion::All;
-  std::vector<Outline> children;
+  std::vector<NodeOutline> children;
 };
 
 namespace outlines {
@@ -34,34 +34,34 @@ using enum BLUnitAI::ActionType;
 using DecoratorType = BLUnitAI::DecoratorType;
 
 // Asks the agent.
-Outline Do(BLUnitAI::ActionType action, std::string_view text = {});
-Outline Do(BLUnitAI::ActionType action, int loopKey);
+NodeOutline Do(BLUnitAI::ActionType action, std::string_view text = {});
+NodeOutline Do(BLUnitAI::ActionType action, int loopKey);
 
 // Runs its children in order until one fails. A running child is resumed at the next tick, and
 // those before it are not asked again.
-Outline Sequence(std::vector<Outline> children);
+NodeOutline Sequence(std::vector<NodeOutline> children);
 
 // The same, until one succeeds.
-Outline Selector(std::vector<Outline> children);
+NodeOutline Selector(std::vector<NodeOutline> children);
 
 // Ticks every child that is not done. A child that gives the ending result makes it fail, after the
 // others have had their tick; the other result marks that child done.
-Outline Parallel(std::vector<Outline> children, Completion completion = Completion::All,
-                 TreeResult endingResult = TreeResult::Failure);
+NodeOutline Parallel(std::vector<NodeOutline> children, Completion completion = Completion::All,
+                     TreeResult endingResult = TreeResult::Failure);
 
 // Asks the agent before each tick of its child. Running repeats the child, Success lets it run to
 // its end once more, and Failure ends the decorator at once, with Success.
-Outline Decorator(DecoratorType decorator, Outline child);
-Outline Decorator(DecoratorType decorator, int loopKey, Outline child);
+NodeOutline Decorator(DecoratorType decorator, NodeOutline child);
+NodeOutline Decorator(DecoratorType decorator, int loopKey, NodeOutline child);
 
 // Another tree, with a state of its own, on this tree's agent.
-Outline Reference(const Outline& tree);
+NodeOutline Reference(const NodeOutline& tree);
 
 // Swaps Success and Failure. In a parallel, Not(Do(SetTrueWhen...)) is a watcher that ends it.
-Outline Not(Outline node);
+NodeOutline Not(NodeOutline node);
 
 // In a sequence: after this child succeeds, the next one waits for the next tick.
-Outline Yield(Outline node);
+NodeOutline Yield(NodeOutline node);
 
 }  // namespace outlines
 }  // namespace kv

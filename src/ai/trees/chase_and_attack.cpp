@@ -8,17 +8,17 @@ namespace {
 constexpr int kFightLoop = 7992;
 
 // Succeeds if the condition holds; otherwise ends the fight.
-Outline Require(Outline condition) {
+NodeOutline Require(NodeOutline condition) {
   return Selector({std::move(condition), Sequence({Do(EndLoop, kFightLoop), Do(BooleanFalse)})});
 }
 
 // A watcher that ends the whole fight, not just the chase.
-Outline GiveUpWhen(BLUnitAI::ActionType wait) {
+NodeOutline GiveUpWhen(BLUnitAI::ActionType wait) {
   return Not(Sequence({Do(wait), Do(EndLoop, kFightLoop)}));
 }
 
 // The fight of the two in-sight trees, which differ in what they do once in range.
-Outline FightInSight(Outline attack) {
+NodeOutline FightInSight(NodeOutline attack) {
   return Loop(kFightLoop, Sequence({
       Require(Sequence({Do(IsTargetAlive), Do(IsTargetOnSightRange)})),
       Selector({
@@ -32,8 +32,8 @@ Outline FightInSight(Outline attack) {
 }  // namespace
 
 // Follows the target anywhere, and swings whenever it is in range.
-const Outline& BTUnitAIT0() {
-  static const Outline outline = Sequence({
+const NodeOutline& BTUnitAIT0() {
+  static const NodeOutline outline = Sequence({
       Do(StartLoop, kFightLoop),
       Not(Decorator(DecoratorType::WhileLoop, kFightLoop, Sequence({
           Require(Do(IsTargetAlive)),
@@ -46,8 +46,8 @@ const Outline& BTUnitAIT0() {
 }
 
 // The same, against enemies only.
-const Outline& BTUnitAIT1() {
-  static const Outline outline = Loop(kFightLoop, Sequence({
+const NodeOutline& BTUnitAIT1() {
+  static const NodeOutline outline = Loop(kFightLoop, Sequence({
       Require(Do(IsTargetEnemy)),
       Require(Do(IsTargetAlive)),
       Selector({
@@ -59,15 +59,15 @@ const Outline& BTUnitAIT1() {
 }
 
 // Follows the target for as long as it is in sight.
-const Outline& BTUnitAIT2() {
-  static const Outline outline =
+const NodeOutline& BTUnitAIT2() {
+  static const NodeOutline outline =
       Not(FightInSight(Sequence({Do(IsTargetOnAttackRange), Do(NormalAttack)})));
   return outline;
 }
 
 // The same, trying one skill before each swing.
-const Outline& BTUnitAIT3() {
-  static const Outline outline = FightInSight(Sequence({
+const NodeOutline& BTUnitAIT3() {
+  static const NodeOutline outline = FightInSight(Sequence({
       Do(IsTargetOnAttackRange),
       Selector({
           Sequence({Do(UseSkillIfItsPossible), Do(InitializeAttackCounter), Do(PickSkillPattern)}),

@@ -4,8 +4,8 @@ namespace kv::outlines {
 
 // clang-format off
 // Looks after itself first; then fights what it sees, or walks its lane.
-const Outline& BTUnitAIT4() {
-  static const Outline outline = Selector({
+const NodeOutline& BTUnitAIT4() {
+  static const NodeOutline outline = Selector({
       // Shop at the base.
       Sequence({Do(IsCurrentUnitCloseToBase),
                 Sequence({Do(DoHeroNeedToBuyItem), Do(BuyItemRelatedToHeroType)}),

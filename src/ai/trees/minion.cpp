@@ -4,8 +4,8 @@ namespace kv::outlines {
 
 // clang-format off
 // Helps a hero that calls; otherwise fights what it sees, heroes last, or walks its lane.
-const Outline& BTUnitAIT6() {
-  static const Outline outline = Selector({
+const NodeOutline& BTUnitAIT6() {
+  static const NodeOutline outline = Selector({
       StandWhileSilenced(),
 
       // Answer a call for help, and drop the call however that fight ends.

@@ -5,15 +5,15 @@ namespace kv::outlines {
 // clang-format off
 namespace {
 
-Outline WalkHomeHealing() {
+NodeOutline WalkHomeHealing() {
   return Not(Parallel({Until(MoveToDestination), Do(MonsterRecoverTenPercentOfHPPerSecond)}));
 }
 
 }  // namespace
 
 // Rests at its camp until it is hit, fights back within its leash, and walks home.
-const Outline& BTUnitAIT7() {
-  static const Outline outline = Selector({
+const NodeOutline& BTUnitAIT7() {
+  static const NodeOutline outline = Selector({
       Sequence({Do(IsFarFromOriginalPosition), Do(SetDestinationAsRetreat), WalkHomeHealing(),
                 Do(ClearHittedInfo)}),
 

@@ -5,7 +5,7 @@ namespace kv::outlines {
 // clang-format off
 namespace {
 
-Outline AttackCommand() {
+NodeOutline AttackCommand() {
   constexpr int kNextEnemyLoop = 3612;
   return Sequence({
       Do(IsCommandChaseTargetToAttack),
@@ -24,7 +24,7 @@ Outline AttackCommand() {
 }
 
 // Approaches until the skill is in range or the approach ends, then tells the skill.
-Outline SkillCommand(BLUnitAI::ActionType isCommand, BLUnitAI::ActionType isInRange,
+NodeOutline SkillCommand(BLUnitAI::ActionType isCommand, BLUnitAI::ActionType isInRange,
                      BLUnitAI::ActionType approach, BLUnitAI::ActionType waitForRange) {
   return Sequence({
       Do(isCommand),
@@ -37,8 +37,8 @@ Outline SkillCommand(BLUnitAI::ActionType isCommand, BLUnitAI::ActionType isInRa
 
 // Carries out the active command. A new command, a skill or a swing ends the run; the next run
 // waits for the skill, and takes the new command or resumes the old.
-const Outline& BTUnitAIT9() {
-  static const Outline outline = Selector({
+const NodeOutline& BTUnitAIT9() {
+  static const NodeOutline outline = Selector({
       Not(Do(SetTrueWhenSpecialSkillIsNotInProcess)),
       Sequence({
           Selector({Not(Do(IsNewCommandAcquired)), Do(ApplyNewCommand)}),

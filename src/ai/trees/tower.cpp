@@ -9,7 +9,7 @@ constexpr int kHelpLoop = 9969;
 constexpr int kDefenceLoop = 9989;
 
 // A tower keeps its target for as long as that lives and is in range.
-Outline ShootTarget(int loop) {
+NodeOutline ShootTarget(int loop) {
   return Loop(loop, Selector({
       Sequence({Do(IsTargetAlive), Do(IsTargetOnAttackRange), Do(NormalAttack)}),
       Do(EndLoop, loop)}));
@@ -18,8 +18,8 @@ Outline ShootTarget(int loop) {
 }  // namespace
 
 // Answers a hero's call for help first; otherwise shoots the nearest enemy, heroes last.
-const Outline& BTUnitAIT10() {
-  static const Outline outline = Selector({
+const NodeOutline& BTUnitAIT10() {
+  static const NodeOutline outline = Selector({
       Sequence({Do(IsNearHeroAbused),
                 Sequence({Do(SetAbusingHeroAsTarget),
                           Selector({Sequence({Do(IsTargetOnSightRange), Do(IsTargetAlive)}),

@@ -9,34 +9,34 @@
 namespace kv::outlines {
 
 // Fights with the current target. They run only as references.
-const Outline& BTUnitAIT0();  // Succeeds when the target is gone.
-const Outline& BTUnitAIT1();  // Fails when it is gone, or is no enemy.
-const Outline& BTUnitAIT2();  // Succeeds when it is gone or out of sight.
-const Outline& BTUnitAIT3();  // With skills. Fails when it is gone or out of sight.
+const NodeOutline& BTUnitAIT0();  // Succeeds when the target is gone.
+const NodeOutline& BTUnitAIT1();  // Fails when it is gone, or is no enemy.
+const NodeOutline& BTUnitAIT2();  // Succeeds when it is gone or out of sight.
+const NodeOutline& BTUnitAIT3();  // With skills. Fails when it is gone or out of sight.
 
-const Outline& BTUnitAIT4();   // An AI hero.
-const Outline& BTUnitAIT5();   // A unit that fights structures only.
-const Outline& BTUnitAIT6();   // A minion.
-const Outline& BTUnitAIT7();   // A neutral monster.
-const Outline& BTUnitAIT8();   // The walk along a lane.
-const Outline& BTUnitAIT9();   // The player's commands.
-const Outline& BTUnitAIT10();  // A tower.
-const Outline& BTUnitAIT11();  // The root of every unit.
+const NodeOutline& BTUnitAIT4();   // An AI hero.
+const NodeOutline& BTUnitAIT5();   // A unit that fights structures only.
+const NodeOutline& BTUnitAIT6();   // A minion.
+const NodeOutline& BTUnitAIT7();   // A neutral monster.
+const NodeOutline& BTUnitAIT8();   // The walk along a lane.
+const NodeOutline& BTUnitAIT9();   // The player's commands.
+const NodeOutline& BTUnitAIT10();  // A tower.
+const NodeOutline& BTUnitAIT11();  // The root of every unit.
 
 // Ends the parallel that it stands in once the wait succeeds.
-inline Outline Until(BLUnitAI::ActionType wait) { return Not(Do(wait)); }
+inline NodeOutline Until(BLUnitAI::ActionType wait) { return Not(Do(wait)); }
 
 // Stands for as long as its parallel runs.
-inline Outline Stand() { return Not(Sequence({Do(PlayAnim, "Stand"), Do(AlwaysRunning)})); }
+inline NodeOutline Stand() { return Not(Sequence({Do(PlayAnim, "Stand"), Do(AlwaysRunning)})); }
 
 // Fails at once if the unit is not silenced, and otherwise when the silence ends.
-inline Outline StandWhileSilenced() {
+inline NodeOutline StandWhileSilenced() {
   return Sequence(
       {Not(Do(IsSelfAttackAvailable)), Parallel({Stand(), Until(SetTrueWhenSelfAttackAvailable)})});
 }
 
 // Repeats the body until it has run EndLoop, then runs it once more for the loop's result.
-inline Outline Loop(int key, Outline body) {
+inline NodeOutline Loop(int key, NodeOutline body) {
   return Sequence({Do(StartLoop, key), Decorator(DecoratorType::WhileLoop, key, std::move(body))});
 }
 

@@ -8,7 +8,7 @@ namespace {
 constexpr int kAliveLoop = 9911;
 
 // Runs the unit's own tree. A stun, death or deactivation ends the loop, and the branch fails.
-Outline WhileAlive() {
+NodeOutline WhileAlive() {
   return Sequence({
       Parallel({Do(IsUnitAlive), Do(IsUnitActive)}, Completion::Any),
       Do(IsUnitAliveAndActive),
@@ -25,7 +25,7 @@ Outline WhileAlive() {
 }
 
 // Fails as soon as the unit is alive or active.
-Outline WhileDead() {
+NodeOutline WhileDead() {
   return Parallel({
       Not(Sequence({Do(PlayAnim, "Die"), Do(AlwaysRunning)})),
       Parallel({Not(Do(SetFalseWhenAlive)), Not(Do(SetFalseWhenActive))},
@@ -36,8 +36,8 @@ Outline WhileDead() {
 }  // namespace
 
 // Lets a unit act while it is alive, active and not stunned. It never ends.
-const Outline& BTUnitAIT11() {
-  static const Outline outline = Sequence({
+const NodeOutline& BTUnitAIT11() {
+  static const NodeOutline outline = Sequence({
       Do(IsGameActive),
       Decorator(DecoratorType::WhileGameActive,
                 Selector({WhileAlive(), WhileDead(), Do(Printf, "GettingAlive")}))});

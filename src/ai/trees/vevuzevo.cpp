@@ -4,8 +4,8 @@ namespace kv::outlines {
 
 // clang-format off
 // Walks its lane past every unit, and attacks the structures that it meets.
-const Outline& BTUnitAIT5() {
-  static const Outline outline = Selector({
+const NodeOutline& BTUnitAIT5() {
+  static const NodeOutline outline = Selector({
       StandWhileSilenced(),
 
       Sequence({Yield(Do(CheckEnemyOnSightStructure)),
