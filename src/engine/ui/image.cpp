@@ -185,6 +185,7 @@ void Image::Describe(Fields& fields) {
   fields.Value("fillAmount", fillAmount);
   fields.Value("borderScale", borderScale);
   fields.Value("hollow", hollow);
+  fields.Handler("SetFillAmount", &Image::SetFillAmount);
   SetFillAmount(fillAmount);
 }
 

@@ -47,6 +47,7 @@ Picture Rasterize(const std::string& svg, int width) {
   if (!surface) return {};
 
   Picture picture{surface->w, surface->h, {}};
+  picture.pixels.reserve(static_cast<size_t>(surface->w) * surface->h);
   for (int y = surface->h - 1; y >= 0; --y) {
     const auto* row = static_cast<const Color32*>(surface->pixels) + y * surface->pitch / 4;
     picture.pixels.insert(picture.pixels.end(), row, row + surface->w);
@@ -81,7 +82,7 @@ std::shared_ptr<Sprite> Sprite::Decode(const ResourceFile& file, std::string& er
   const float maxPixels = Attribute(root, "data-max-pixels").x;
   sprite->maxPixels = maxPixels >= 1 ? std::min(maxPixels, kLargestSide) : kDefaultMaxPixels;
   sprite->svg = file.bytes;
-  sprite->atlasSource = Atlas::NewSource();
+  sprite->atlasSource = Atlas::SourceOf(file.bytes);
   return sprite;
 }
 

@@ -41,7 +41,7 @@ Atlas::Drawing DrawGlyph(char32_t code, GlyphStyle style) {
 }
 
 AtlasRegion GlyphRegion(char32_t code, GlyphStyle style) {
-  static const uint64_t source = Atlas::NewSource();
+  static const uint64_t source = Atlas::SourceOf("glyphs");
   const uint64_t variant = code | uint64_t(style.pixelSize) << 24 |
                            uint64_t(style.outlineSteps) << 36 | uint64_t(style.bold) << 52 |
                            uint64_t(Font::GetHanStyle()) << 53;

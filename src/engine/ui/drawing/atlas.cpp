@@ -10,11 +10,11 @@
 namespace kv {
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
 constexpr int kLargestShared = 640;  // A picture with a longer side gets a texture of its own.
 constexpr int kShelfStep = 8;
-constexpr size_t kMostPixels = size_t{4} * kPageSize * kPageSize;
-constexpr uint64_t kWhiteSource = 0;
+constexpr size_t kMostPixels = size_t{8} * kPageWidth * kPageHeight;
 
 struct KeyHash {
   size_t operator()(const Atlas::Key& key) const {
@@ -48,13 +48,13 @@ glm::ivec2 Reserve(int width, int height) {
   const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
   for (Shelf& shelf : contents.shelves) {
     const bool suits = shelf.height >= height && shelf.height <= shelfHeight * 3 / 2;
-    if (suits && shelf.used + width <= kPageSize) {
+    if (suits && shelf.used + width <= kPageWidth) {
       return {std::exchange(shelf.used, shelf.used + width), shelf.y};
     }
   }
   int y = contents.shelves.empty() ? 0 : contents.shelves.back().y + contents.shelves.back().height;
-  if (!contents.page || y + shelfHeight > kPageSize) {
-    contents.page = &NewTexture(kPageSize, kPageSize);
+  if (!contents.page || y + shelfHeight > kPageHeight) {
+    contents.page = &NewTexture(kPageWidth, kPageHeight);
     contents.shelves.clear();
     y = 0;
   }
@@ -89,15 +89,14 @@ AtlasRegion Store(const Atlas::Drawing& drawing) {
   const Picture padded = Padded(picture);
   const glm::ivec2 at = Reserve(padded.width, padded.height);
   contents.page->SetPixels(at.x, at.y, padded.width, padded.height, padded.pixels);
-  const Vec4 uv = Vec4(at + 1, size) / static_cast<float>(kPageSize);
+  const Vec4 uv = Vec4(at + 1, size) / Vec4(kPageWidth, kPageHeight, kPageWidth, kPageHeight);
   return {contents.page, {uv.x, uv.y, uv.z, uv.w}, pixels};
 }
 
 }  // namespace
 
-uint64_t Atlas::NewSource() {
-  static uint64_t last = kWhiteSource;
-  return ++last;
+uint64_t Atlas::SourceOf(std::string_view description) {
+  return std::hash<std::string_view>()(description);
 }
 
 AtlasRegion Atlas::Obtain(Key key, const std::function<Drawing()>& draw) {
@@ -107,7 +106,8 @@ AtlasRegion Atlas::Obtain(Key key, const std::function<Drawing()>& draw) {
 }
 
 AtlasRegion Atlas::White() {
-  return Obtain({kWhiteSource}, [] { return Drawing{{1, 1, {Color32::From(kWhite)}}}; });
+  static const uint64_t source = SourceOf("white");
+  return Obtain({source}, [] { return Drawing{{1, 1, {Color32::From(kWhite)}}}; });
 }
 
 void Atlas::Trim() {

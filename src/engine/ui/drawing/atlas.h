@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "engine/render/picture.h"
 
@@ -33,8 +34,9 @@ class Atlas {
     Vec2 corner{0};
   };
 
-  // A number for `Key::source` that nobody else has.
-  static uint64_t NewSource();
+  // A number for `Key::source`. The same description gives the same number, so a sprite that is
+  // loaded again finds its pictures still there.
+  static uint64_t SourceOf(std::string_view description);
 
   // `draw` is called only if the atlas lacks the picture.
   static AtlasRegion Obtain(Key key, const std::function<Drawing()>& draw);
