@@ -90,9 +90,13 @@ void Animator::OnPose() {
   const float seconds = Time::Delta() * speed;
   const Playback before = Leading();
   Advance(current, seconds);
-  if (IsInTransition() || !fading.empty()) AdvanceFade(seconds);
+  if (IsInTransition()) Advance(next, seconds);
+  for (Playback& playback : fading) Advance(playback, seconds);
   const float reached = Leading().time;
+
   if (parametersChanged) FollowParameters();
+  const bool fades = IsInTransition() || !fading.empty();
+  if (fades && Leading().motion == before.motion) AdvanceFade(seconds);
 
   // These come last, since either may hide the object and so rewind the animator.
   if (const Playback& shown = Leading(); shown.motion->objects) {
@@ -151,14 +155,10 @@ void Animator::Advance(Playback& playback, float seconds) const {
 
 // The leading state gains weight at a steady rate, and the others share what is left.
 void Animator::AdvanceFade(float seconds) {
-  if (IsInTransition()) Advance(next, seconds);
   Playback& leading = Leading();
   const float gained = std::min(leading.weight + seconds / controller->fadeSeconds, 1.0f);
   if (gained >= 1) fading.clear();
-  for (Playback& playback : fading) {
-    Advance(playback, seconds);
-    playback.weight *= (1 - gained) / (1 - leading.weight);
-  }
+  for (Playback& playback : fading) playback.weight *= (1 - gained) / (1 - leading.weight);
   leading.weight = gained;
   if (IsInTransition() && gained >= 1) current = std::exchange(next, {});
 }

@@ -40,8 +40,9 @@ std::optional<ParticleTone> ReadTone(Fields& fields, std::string_view field) {
   if (name == "main") return ParticleTone{Source::Main, {}};
   if (name == "accent") return ParticleTone{Source::Accent, {}};
   if (name == "light") return ParticleTone{Source::Light, {}};
+  if (name == "dark") return ParticleTone{Source::Dark, {}};
   if (const std::optional<Color> own = Color::Parse(name)) return ParticleTone{Source::Own, *own};
-  if (!name.empty()) fields.Fail("expected main, accent, light or a colour");
+  if (!name.empty()) fields.Fail("expected main, accent, light, dark or a colour");
   return std::nullopt;
 }
 
@@ -136,10 +137,13 @@ void ParticleStyle::Describe(Fields& fields) {
 
 Color ParticleTone::In(const ParticleStyle& style) const {
   constexpr float kLightness = 0.6f;
+  constexpr Color kDusk{0.62f, 0.56f, 0.72f, 1};
   switch (source) {
     case Source::Main: return style.color;
     case Source::Accent: return style.accent;
     case Source::Light: return Lerp(style.color, kWhite, kLightness);
+    // Squaring deepens the hue as well.
+    case Source::Dark: return style.color * style.color * kDusk;
     case Source::Own: break;
   }
   return own;

@@ -43,7 +43,7 @@ struct ParticleStyle {
 
 // One of the style's colours, or a colour of the look's own.
 struct ParticleTone {
-  enum class Source { Main, Accent, Light, Own };
+  enum class Source { Main, Accent, Light, Dark, Own };
 
   Source source = Source::Main;
   Color own;

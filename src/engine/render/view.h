@@ -10,7 +10,7 @@ class Fields;
 struct Lighting {
   Vec3 direction{-0.52f, 0.72f, -0.46f};  // Towards the sun.
   Color sun{1.05f, 1, 0.92f, 1};
-  Color shade{0.66f, 0.7f, 0.86f, 1};
+  Color shade{0.73f, 0.72f, 0.88f, 1};
 
   void Describe(Fields& fields);
 };
