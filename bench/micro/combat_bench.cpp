@@ -1,4 +1,4 @@
-// What combat costs at its most frequent: one hit, and one unit's frame.
+// What combat costs at its most frequent: one hit, and one frame of a unit's timed effects.
 #include <benchmark/benchmark.h>
 
 #include "allocations.h"
@@ -47,15 +47,6 @@ void TimedEffectsFrame(benchmark::State& state) {
   Measure(state, [&] { unit.buff->UpdateStep(Battle::kFrame); });
 }
 BENCHMARK(TimedEffectsFrame)->Arg(0)->Arg(4);
-
-// The skills, passives and regeneration of a hero at rest.
-void CombatFrame(benchmark::State& state) {
-  Battle battle;
-  battle.StartEmpty();
-  UnitEntity& unit = battle.PlaceHero(kKnight, Team::Blue, kZero);
-  Measure(state, [&] { unit.combat->UpdateStep(Battle::kFrame); });
-}
-BENCHMARK(CombatFrame);
 
 }  // namespace
 }  // namespace kv

@@ -1,6 +1,5 @@
 // What must hold for all timed effects alike: however one ends, it leaves nothing behind.
 
-#include <cmath>
 #include <set>
 
 #include "combat/combat_fixture.h"
@@ -260,6 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Each, EffectEndingTest,
                                          Ending::BearersDeath, Ending::CastersDeath));
 
 TEST_F(EveryEffectTest, ACrowdSurvivesAStormOfEffectsHitsAndDeaths) {
+  const Bounds kMap{kZero, Vec3(37.5f)};
   Random random(11);
   const std::vector<Maker> makers = AllEffects();
   const auto pick = [&](const auto& list) {
@@ -300,7 +300,7 @@ TEST_F(EveryEffectTest, ACrowdSurvivesAStormOfEffectsHitsAndDeaths) {
       for (const UnitEntity* each : side.unitList) {
         ASSERT_TRUE(Life(*each) >= 0 && Life(*each) <= each->combat->CurrentLifePointMax());
         ASSERT_TRUE(!each->isAlive || Life(*each) > 0) << "frame " << frame;
-        ASSERT_TRUE(std::isfinite(SqrLength(each->Position()))) << "frame " << frame;
+        ASSERT_TRUE(kMap.Contains(each->Position())) << "frame " << frame;
       }
     }
   }
