@@ -21,6 +21,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "foundation/model/my.h"
 #include "foundation/model/unit.h"
 #include "foundation/model/user.h"
 #include "wiring/game.h"
@@ -33,6 +34,8 @@ constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
 constexpr int kMaxFrames = 30 * 60 * kFramesPerSecond;
 constexpr int kMaxFramesBeforeStart = 30 * kFramesPerSecond;
 constexpr int kHeroKinds = 20;
+// Past the rookie bonus, which would double Blue's heroes.
+constexpr int kPlayerTrophies = 1000;
 
 void DrawRoster(MatchReport& report) {
   std::array<int, kHeroKinds> codes;
@@ -42,6 +45,7 @@ void DrawRoster(MatchReport& report) {
   Info::Game& game = Info::Game::Singleton();
   game.mode = Info::Game::Mode::MOBA;
   game.SetPlayers();
+  Info::My::Singleton().trophy = kPlayerTrophies;
   for (int slot = 0; slot < std::ssize(report.heroes); ++slot) {
     std::swap(codes[slot], codes[random.Range(slot, kHeroKinds)]);
     report.heroes[slot] = codes[slot];

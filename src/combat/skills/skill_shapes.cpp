@@ -6,18 +6,6 @@
 #include "battle/world/unit_entity.h"
 
 namespace kv {
-namespace {
-
-// The nearest point that lies between the centres of the map's outermost tiles.
-Vec3 InsideMap(Vec3 point) {
-  const Vec3 northWest = VexTileMap::GetCenterOfTile(0, 0);
-  const Vec3 southEast =
-      VexTileMap::GetCenterOfTile(VexTileMap::kTileColumnCount - 1, VexTileMap::kTileRowCount - 1);
-  return {std::clamp(point.x, northWest.x, southEast.x), point.y,
-          std::clamp(point.z, southEast.z, northWest.z)};
-}
-
-}  // namespace
 
 bool TouchesCircle(const UnitEntity& unit, Vec3 center, float radius) {
   const float reach = radius + unit.size;
@@ -31,7 +19,6 @@ bool GroundBox::Touches(const UnitEntity& unit) const {
 }
 
 Vec3 OpenGroundToward(Vec3 from, Vec3 to) {
-  to = InsideMap(to);
   if (VexTileUtil::IsMovableTile(to)) return to;
   Vec3 stop;
   VexUtility::CalcBlockingPoint(from, to, stop);
