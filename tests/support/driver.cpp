@@ -78,7 +78,7 @@ bool ExpectReachable(const GameObject& object) {
 }  // namespace
 
 void Driver::Step(int frames) {
-  for (int i = 0; i < frames; ++i) engine.Step(kFrameSeconds);
+  for (int i = 0; i < frames; ++i) engine->Step(kFrameSeconds);
 }
 
 void Driver::StepSeconds(float seconds) { Step(ToInt(std::ceil(seconds / kFrameSeconds))); }

@@ -25,7 +25,7 @@ class Driver {
   static constexpr float kFrameSeconds = 1.0f / 60;
   static constexpr float kPatience = 30;  // Seconds of game time.
 
-  explicit Driver(Engine& engine) : engine(engine) {}
+  explicit Driver(Engine& engine) : engine(&engine) {}
 
   void Step(int frames = 1);
   void StepSeconds(float seconds);
@@ -81,6 +81,11 @@ class Driver {
   // Steps once and saves that frame as a PNG file. Needs an engine with a window.
   bool Screenshot(const std::filesystem::path& file);
 
+ protected:
+  // For a fixture that starts its engine later, or more than once.
+  Driver() = default;
+  void Drive(Engine& next) { engine = &next; }
+
  private:
   bool Await(const std::function<bool()>& condition, float seconds,
              const std::function<std::string()>& describe);
@@ -88,7 +93,7 @@ class Driver {
   int FreeFinger() const;
   Vec2 PositionOf(int finger) const;
 
-  Engine& engine;
+  Engine* engine = nullptr;
 };
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/game_manager.h"
+#include "engine/core/component_shorthand.h"
 #include "engine/core/fields.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -12,6 +13,12 @@
 #include "foundation/text/localization.h"
 
 namespace kv {
+namespace {
+
+// The kit's labels take a key through this.
+const ComponentShorthand kShorthand("Localize", {"keyName"});
+
+}  // namespace
 
 KV_COMPONENT(Localize);
 KV_COMPONENT(LocalizeImage);

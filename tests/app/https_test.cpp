@@ -1,0 +1,110 @@
+// The real client over real TLS, against the local server.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "app/app_test.h"
+#include "engine/net/browser.h"
+#include "engine/net/https_client.h"
+#include "foundation/model/my.h"
+#include "server/local_server.h"
+
+namespace kv {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class HttpsTest : public AppTest {
+ protected:
+  std::unique_ptr<LocalServer> StartServer(const char* name, int port = 0) {
+    return LocalServer::Start(
+        {.dataDir = folder.Path() / name, .port = port, .clock = {}, .seed = {}});
+  }
+
+  // The client's own time-out bounds these waits.
+  static HttpResponse Fetch(const std::string& url, const HttpsOptions& options) {
+    const auto transfer = HttpsClient(options).Post({url, "application/json", "{}"});
+    while (!transfer->Poll()) std::this_thread::sleep_for(1ms);
+    return *transfer->Poll();
+  }
+  void AwaitServer() {
+    for (Settle(); !Server().IsIdle() && !screens.box; Step()) std::this_thread::sleep_for(1ms);
+  }
+
+  std::unique_ptr<LocalServer> server = StartServer("server");
+  HttpsOptions trusting{.caFile = server->CertificatePath()};
+};
+
+TEST_F(HttpsTest, TalksOnlyToATrustedServerOverTls) {
+  const std::string version = server->Address() + "/main/version";
+  EXPECT_FALSE(Fetch(version, trusting).Failed());
+  EXPECT_TRUE(Fetch(server->Address() + "/main/nothing", trusting).isHttpError);
+
+  EXPECT_TRUE(Fetch(version, {}).isNetworkError) << "the system does not know the certificate";
+  EXPECT_TRUE(Fetch(version, {.caFile = StartServer("other")->CertificatePath()}).isNetworkError);
+  EXPECT_TRUE(Fetch("file://" + trusting.caFile.string(), trusting).isNetworkError);
+  EXPECT_THAT(Fetch(fmt::format("http://127.0.0.1:{}/", server->Port()), trusting).error,
+              testing::HasSubstr("\"http\""));
+}
+
+TEST_F(HttpsTest, GivesUpOnAServerThatNeverAnswers) {
+  const int silent = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
+  ASSERT_EQ(listen(silent, 2), 0);
+  getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size);
+  const std::string url = fmt::format("https://127.0.0.1:{}/", ntohs(address.sin_port));
+
+  EXPECT_FALSE(HttpsClient().Post({url, "text/plain", ""})->Poll()) << "and is dropped under way";
+  EXPECT_TRUE(Fetch(url, {.caFile = {}, .timeout = 100ms}).isNetworkError);
+  close(silent);
+}
+
+TEST_F(HttpsTest, ASessionSurvivesTheServersRestartAndEndsWithASecondLogin) {
+  Server().serverIP = server->Address();
+  Http::SetClient(std::make_shared<HttpsClient>(trusting));
+  Server().Version(Note());
+  Manager().AccountLogin("GT", Note());
+  AwaitServer();
+  Server().UserInfo(Note());
+  AwaitServer();
+  EXPECT_EQ(Info::My::Singleton().coin, 1000);
+
+  const int port = server->Port();
+  Http::SetClient(std::make_shared<HttpsClient>(trusting));
+  server.reset();
+  Server().UserIcon(1, Note());
+  AwaitServer();
+  server = StartServer("server", port);
+  screens.PressOk();
+  AwaitServer();
+  EXPECT_THAT(codes, ElementsAre(200, 200, 200, 200));
+
+  const int staleKey = Server().loginKey;
+  Server().UserInfo();
+  AwaitServer();
+  Server().loginKey = staleKey;
+  Server().PostList();
+  AwaitServer();
+  EXPECT_EQ(screens.box.value().type, MessageBoxType::OK);
+  Http::SetClient(nullptr);
+}
+
+TEST_F(HttpsTest, TheBrowserOpensOnlyHttpsAddresses) {
+  std::vector<std::string> opened;
+  Browser::SetOpener([&](const std::string& address) { opened.push_back(address); });
+  for (const char* address : {"", "https://", "http://a.test", "file:///etc/passwd", "--help",
+                              "https://a.test/ -x", "https://a.test/new"}) {
+    Browser::Open(address);
+  }
+  EXPECT_THAT(opened, ElementsAre("https://a.test/new"));
+}
+
+}  // namespace
+}  // namespace kv

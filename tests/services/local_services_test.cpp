@@ -1,0 +1,73 @@
+#include "services/local/local_services.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+namespace kv {
+namespace {
+
+const Credential kAccount{Credential::Provider::GameServices, "account"};
+
+// Lets the request that `ask` makes be answered. None when no answer comes.
+std::optional<Outcome> Await(LocalServices& services, std::function<void(ServiceCallback)> ask) {
+  std::optional<Outcome> outcome;
+  ask([&](const ServiceResult& result) { outcome = result.outcome; });
+  EXPECT_FALSE(outcome) << "answered inside the call";
+  services.Advance(1);
+  return outcome;
+}
+
+std::string SignInAsGuest(LocalServices& services) {
+  Await(services, [&](ServiceCallback done) { services.identity.SignInAnonymously(done); });
+  return services.identity.CurrentUser().value_or(IdentityUser{}).userId;
+}
+
+TEST(LocalServices, AGuestLastsAcrossRunsAndIsFoundAgainByALinkedAccount) {
+  TempFolder folder;
+  std::string guest;
+  {
+    LocalServices firstRun(folder.Path());
+    guest = SignInAsGuest(firstRun);
+  }
+  LocalServices services(folder.Path());
+  LocalIdentity& identity = services.identity;
+  const auto link = [&](ServiceCallback done) { identity.Link(kAccount, done); };
+  ASSERT_EQ(identity.CurrentUser()->userId, guest);
+  EXPECT_EQ(Await(services, link), Outcome::Done);
+
+  identity.SignOut();
+  EXPECT_NE(SignInAsGuest(services), guest);
+  EXPECT_EQ(Await(services, link), Outcome::Failed) << "the account is the first guest's";
+
+  Await(services, [&](ServiceCallback done) { identity.SignIn(kAccount, done); });
+  EXPECT_EQ(identity.CurrentUser()->userId, guest);
+  EXPECT_EQ(std::filesystem::status(folder.Path() / "services").permissions(),
+            std::filesystem::perms::owner_all);
+}
+
+TEST(LocalServices, ASpoiledRequestChangesNothing) {
+  const std::pair<Conduct, std::optional<Outcome>> cases[] = {{Conduct::Cancel, Outcome::Cancelled},
+                                                              {Conduct::Fail, Outcome::Failed},
+                                                              {Conduct::Stall, std::nullopt}};
+  for (const auto& [conduct, outcome] : cases) {
+    LocalServices services({});
+    services.identity.conduct = conduct;
+    EXPECT_EQ(Await(services, [&](auto done) { services.identity.SignInAnonymously(done); }),
+              outcome);
+    EXPECT_FALSE(services.identity.CurrentUser());
+  }
+}
+
+TEST(LocalServices, ADamagedAccountsFileIsKeptAside) {
+  TempFolder folder;
+  folder.Write("services/accounts.json", "{\"identity/cur");
+  LocalServices services(folder.Path());
+
+  EXPECT_FALSE(services.identity.CurrentUser());
+  EXPECT_NE(SignInAsGuest(services), "");
+  EXPECT_EQ(ReadFile(folder.Path() / "services/accounts.json.damaged"), "{\"identity/cur");
+}
+
+}  // namespace
+}  // namespace kv
