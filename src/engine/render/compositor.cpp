@@ -19,7 +19,7 @@ constexpr size_t kMostStages = 3;
 // Where meshes are drawn aside. Image effects pass the picture on through the relays.
 struct Stage {
   explicit Stage(glm::ivec2 size)
-      : picture(size.x, size.y, {.depth = true, .smoothEdges = true}),
+      : picture(size.x, size.y, {.depth = true, .smoothEdges = Graphics::AffordsSmoothEdges()}),
         relays{RenderTexture(size.x, size.y), RenderTexture(size.x, size.y)} {}
 
   RenderTexture picture;
@@ -162,10 +162,10 @@ struct Compositor::Pass {
   RenderTexture* target = nullptr;
   bool showsDebugShapes = false;
 
-  void DrawItems() const {
+  void DrawItems(std::span<const Item> some, bool withDebugShapes) const {
     Graphics::SetView(view);
-    for (const Item& item : items) item.renderer->Draw(view);
-    if (showsDebugShapes) DebugDraw::Draw();
+    for (const Item& item : some) item.renderer->Draw(view);
+    if (withDebugShapes) DebugDraw::Draw();
     Graphics::Flush();
   }
 };
@@ -247,7 +247,7 @@ void Compositor::Draw(const Pass& pass) {
   } else {
     Graphics::SetTarget(pass.target);
     if (pass.background) Graphics::Clear(*pass.background);
-    pass.DrawItems();
+    pass.DrawItems(pass.items, pass.showsDebugShapes);
   }
   Graphics::SetTarget(previousTarget);
   Graphics::SetView(previousView);
@@ -257,10 +257,14 @@ void Compositor::DrawAside(const Pass& pass) {
   // Scaling up reads a little beyond the part that it shows.
   constexpr float kBorderPixels = 2;
 
+  // A veil that comes last and ignores depth, such as fog, is far cheaper after the samples.
+  auto veils = pass.items.end();
+  while (pass.effects.empty() && veils[-1].state.depth == Shader::Depth::Off) --veils;
+
   Stage& stage = StageFor(pass.target);
   Graphics::SetTarget(&stage.picture);
   Graphics::Clear(pass.background.value_or(kClear));
-  pass.DrawItems();
+  pass.DrawItems({pass.items.begin(), veils}, pass.showsDebugShapes);
 
   const bool whole = pass.background || !pass.effects.empty() || pass.showsDebugShapes;
   const Rect part = whole ? kWholePicture : Footprint(pass.items, pass.view);
@@ -271,6 +275,7 @@ void Compositor::DrawAside(const Pass& pass) {
   Graphics::SetTarget(pass.target);
   if (pass.effects.empty()) {
     Graphics::Cover(&stage.picture, part, pass.background ? stage.copy : stage.over);
+    pass.DrawItems({veils, pass.items.end()}, false);
   } else {
     ApplyEffects(pass.effects, stage, pass.target);
   }

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <thread>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -160,6 +161,13 @@ uint32_t Gather(const Material& material, const Texture* texture, GLenum primiti
 }  // namespace
 
 bool Graphics::IsAvailable() { return context != nullptr; }
+
+bool Graphics::AffordsSmoothEdges() {
+  constexpr unsigned kFewestCores = 4;
+  const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const bool inSoftware = device.starts_with("llvmpipe") || device.starts_with("softpipe");
+  return !inSoftware || std::thread::hardware_concurrency() >= kFewestCores;
+}
 
 const View& Graphics::CurrentView() { return context->view; }
 

@@ -37,6 +37,9 @@ class Graphics {
   // False when headless. Blit then does nothing, and nobody is asked to draw.
   static bool IsAvailable();
 
+  // False where a few processor cores have to do all the drawing.
+  static bool AffordsSmoothEdges();
+
   static const View& CurrentView();
   static void SetView(const View& view);
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "battle/presentation/effects/effect_container.h"
 #include "battle/presentation/shadows/fake_shadow_manager.h"
 #include "battle/presentation/shadows/shadow_manager.h"
@@ -170,7 +172,32 @@ TEST_F(EffectTest, EveryListedEffectLoadsAndPlays) {
       EXPECT_TRUE(effect->meshEffect->Object().GetComponentInChildren<ParticleSystem>()->IsAlive());
     }
   }
-  EXPECT_TRUE(Pool().GetEffect("Stun"));
+}
+
+TEST_F(EffectTest, EveryEffectThatTheCodeNamesExists) {
+  std::set<std::string> names;
+  for (const std::string side : {"Blue", "Red"}) {
+    names.insert({"TurretLight_" + side, "TurretExplosion_" + side, side + "NexusExplosion"});
+  }
+  for (const std::string size : {"S", "M", "XL"}) {
+    names.insert({"Iignition_" + size, "Pollution_" + size, "Poison_" + size});
+  }
+
+  const std::regex named(R"re((?:Shared\("|ShowIcon\("|GetEffect\("|"(?=Battleui_))([^"]+)")re");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
+    if (entry.path().extension() != ".cpp") continue;
+    const std::string text = *ReadFile(entry.path());
+    if (text.find("look.h") == std::string::npos) continue;
+    for (std::sregex_iterator match(text.begin(), text.end(), named), end; match != end; ++match) {
+      names.insert((*match)[1]);
+    }
+  }
+  // No match ever pays out the rewards that these two would announce.
+  names.erase("Coin");
+  names.erase("CoinLabel");
+
+  EXPECT_GT(names.size(), 45u);
+  for (const std::string& name : names) EXPECT_TRUE(Pool().GetEffect(name)) << name;
 }
 
 TEST_F(EffectTest, ABeamGrowsFollowsAndIsWholeAgainAfterAnEarlyReturn) {
