@@ -41,7 +41,7 @@ constexpr double kFullBoostSeconds = 9000;
 constexpr double kRechargeBelowHours = 2;
 constexpr double kRunningOutMinutes = 10;
 
-constexpr Color kTrialOver{1, 0, 0};
+constexpr Color kTrialOver = Color::FromBytes(255, 77, 94);
 
 Handle<Lobby> instance;
 

@@ -1,0 +1,136 @@
+#include "lobby/title/title.h"
+
+#include "app/game_manager.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/settings.h"
+#include "engine/net/browser.h"
+#include "engine/ui/ui.h"
+#include "foundation/model/my.h"
+#include "play/support/play_test.h"
+#include "services/local/local_services.h"
+
+namespace kv {
+namespace {
+
+using testing::ElementsAre;
+
+class TitleTest : public PlayTest {
+ protected:
+  // Waits for the title's own panel, and gives its text after a tap on OK.
+  std::string DismissMessage() {
+    WaitUntilTappable("MessagePanel/Ok");
+    Step();
+    const std::string text = TextOf("MessagePanel/Message");
+    Tap("MessagePanel/Ok");
+    return text;
+  }
+};
+
+TEST_F(TitleTest, ANewPlayerAgreesSignsInAndIsRememberedNextTime) {
+  Launch();
+  WaitUntilShown("Terms");
+  EXPECT_EQ(TextOf("Version"), "v 1.14(49)");
+  Tap("Term0/Check");
+  Tap("Terms/Agree");
+  EXPECT_TRUE(IsShown("Terms")) << "one box is still unticked";
+
+  Tap("Term0/Read");
+  EXPECT_THAT(TextOf("Block1"), testing::StartsWith("4."));
+  Tap("TermView/Ok");
+  Tap("Term1/Check");
+  Tap("Terms/Agree");
+  EXPECT_EQ(GameManager::Singleton().PushLevel(), GameManager::Push::Off);
+  EXPECT_TRUE(IsShown("Login/GG") && !IsShown("Login/GC") && !IsShown("Login/FB"));
+
+  Tap("Login/GT");
+  EXPECT_EQ(TextOf("Status"), Say("Login_Guest"));
+  EnterLobby();
+  const std::string name = Info::My::Singleton().nickname;
+
+  Launch();
+  WaitFor([] { return IsShown("Touch") || IsShown("Terms"); });
+  const Vec2 middle = CenterOf(*Find("Touch"));
+  TapAt(middle);
+  TapAt(middle);
+  WaitForScene("Lobby");
+  EXPECT_EQ(Wire().Count("userInfo"), 1);
+  EXPECT_EQ(Info::My::Singleton().nickname, name);
+}
+
+TEST_F(TitleTest, FatalAnswersShowTheirMessageAndEndTheGame) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"version", "", "msgNetwork"},
+      {"version", R"({"code":200,"version":"1.14","patch":5})", "code604"},
+      {"userLogin", R"({"code":603})", "code603"},
+      {"userLogin", R"({"code":200,"usn":"u","block":{"_seconds":1900000000}})", "update4"},
+  };
+  SignIn();
+  for (const auto& [operation, reply, key] : cases) {
+    Launch();
+    if (*reply) {
+      Wire().AnswerNext(operation, reply);
+    } else {
+      Wire().FailNext(operation);
+    }
+    const std::string expected = Say(key);
+    EXPECT_THAT(DismissMessage(), testing::StartsWith(expected.substr(0, expected.find('{'))));
+    EXPECT_TRUE(Runtime::IsQuitting()) << key;
+  }
+}
+
+TEST_F(TitleTest, AnUpdateOpensItsPageAndGoesNoFurther) {
+  Launch();
+  std::vector<std::string> opened;
+  Browser::SetOpener([&](const std::string& address) { opened.push_back(address); });
+  Wire().AnswerNext("version", R"({"code":200,"version":"1.15","url":"https://store.test"})");
+
+  EXPECT_EQ(DismissMessage(), Say("update2"));
+  EXPECT_EQ(DismissMessage(), Say("update2"));
+  EXPECT_THAT(opened, ElementsAre("https://store.test", "https://store.test"));
+  EXPECT_FALSE(IsShown("Terms"));
+}
+
+TEST_F(TitleTest, NoFailureOnTheWayInIsADeadEnd) {
+  Launch();
+  WaitUntilShown("Terms");
+  Tap("AgreeAll");
+  EXPECT_EQ(GameManager::Singleton().PushLevel(), GameManager::Push::All);
+  GetServices().identity.conduct = Conduct::Fail;
+  Tap("Login/GT");
+  EXPECT_EQ(DismissMessage(), Say("update11"));
+  GetServices().identity.conduct = Conduct::Succeed;
+
+  Tap("Login/GG");
+  WaitUntilTappable("Touch");
+  Wire().AnswerNext("userInfo", R"({"code":400})");
+  Tap("Touch");
+  EXPECT_EQ(DismissMessage(), Say("update11"));
+  EnterLobby();
+  GetServices().identity.SignOut();
+  expectedErrors = 2;
+
+  Launch();
+  EXPECT_EQ(DismissMessage(), Say("update11")) << "remembered, but the identity is gone";
+  EnterLobby();
+}
+
+TEST_F(TitleTest, ARememberedGameCentrePlayerSignsInThereAgain) {
+  Launch();
+  Settings::SetText("loginType", "GC");
+  Launch();
+  EnterLobby();
+  EXPECT_EQ(Wire().Count("userLoginGC"), 1);
+  EXPECT_EQ(Wire().Count("userLogin"), 0);
+}
+
+TEST(TitleTerms, AreCutAtTheFirstMarkerByCharacters) {
+  EXPECT_THAT(Title::SplitTerms("a<p>\nb<p>c"), ElementsAre("a", "b<p>c"));
+  EXPECT_THAT(Title::SplitTerms("가<p>나다"), ElementsAre("가", "다"));
+  EXPECT_THAT(Title::SplitTerms("a<p>"), ElementsAre("a", ""));
+  EXPECT_THAT(Title::SplitTerms("<p>ab"), ElementsAre("<p>ab", ""));
+  EXPECT_THAT(Title::SplitTerms("plain"), ElementsAre("plain", ""));
+}
+
+}  // namespace
+}  // namespace kv
