@@ -8,7 +8,7 @@ namespace kv {
 
 struct AppSettings {
   std::string serverAddress;  // "https://host:port", with no '/' at the end.
-  std::string socialPage;     // Empty: the social button does nothing.
+  std::string socialPage;     // May be empty.
 
   std::string adApplicationId;
   std::array<std::string, 2> boosterAdUnitID;

@@ -243,6 +243,8 @@ void GameManager::Quit() {
   Runtime::Quit();
 }
 
+bool GameManager::HasSocialPage() { return !AppSettings::Current().socialPage.empty(); }
+
 void GameManager::OpenSocialPage() { Browser::Open(AppSettings::Current().socialPage); }
 
 void GameManager::OnGameVisibilityChanged(bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); }

@@ -95,6 +95,8 @@ class GameManager final : public Component {
   bool IsLeavingBattle() const;
   void Quit();
 
+  // Buttons that lead to the page are shown only when the game has one.
+  static bool HasSocialPage();
   void OpenSocialPage();
   // Stops the game's time while a social network's overlay hides the game.
   void OnGameVisibilityChanged(bool isGameShown);

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/net/browser.h"
 #include "engine/ui/ui.h"
 #include "foundation/model/game.h"
 #include "foundation/model/my.h"
@@ -171,6 +172,13 @@ TEST_F(LobbyTest, PollsPostsAndRankingEveryFiveMinutes) {
   StepSeconds(20);
   EXPECT_EQ(Wire().Count("postList"), 2);
   EXPECT_EQ(Wire().Count("rankList"), 2);
+}
+
+TEST_F(LobbyTest, TheCommunityButtonOpensItsPage) {
+  std::string opened;
+  Browser::SetOpener([&](const std::string& address) { opened = address; });
+  Tap("Home/Social");
+  EXPECT_EQ(opened, "https://community.test");
 }
 
 TEST_F(LobbyTest, TheBackKeyAsksBeforeQuitting) {

@@ -95,6 +95,7 @@ void Lobby::Describe(Fields& fields) {
   fields.Reference("heroTimer", heroTimer);
   fields.Reference("heroNew", heroNew);
   fields.Reference("shopFree", shopFree);
+  fields.Reference("socialButton", socialButton);
   fields.Reference("starts", starts);
   fields.Handler("OnClickStart", &Lobby::OnClickStart);
   fields.Handler("OnClickBooster", &Lobby::OnClickBooster);
@@ -122,6 +123,7 @@ void Lobby::OnCreated() {
   }
   const bool isKorean = Localization::GetLocale() == Localization::Locale::Korean;
   starts[isKorean ? 0 : 1]->SetActive(true);
+  socialButton->SetActive(GameManager::HasSocialPage());
   Time::SetScale(1);
 }
 

@@ -120,6 +120,7 @@ class Lobby final : public Component {
   GameObject* heroNew = nullptr;
 
   GameObject* shopFree = nullptr;
+  GameObject* socialButton = nullptr;
   std::array<GameObject*, 2> starts{};  // For Korean, and for the other languages.
 
   bool buttonLock = false;

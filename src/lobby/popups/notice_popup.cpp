@@ -14,6 +14,7 @@ void NoticePopup::Describe(Fields& fields) {
   UIBase::Describe(fields);
   fields.Reference("popKr", popKr);
   fields.Reference("popEn", popEn);
+  fields.Reference("socialButton", socialButton);
   fields.Handler("OnClickSocial", &NoticePopup::OnClickSocial);
 }
 
@@ -23,6 +24,7 @@ void NoticePopup::Open(const UIParameters& uiParameter) {
   const bool isKorean = Localization::GetLocale() == Localization::Locale::Korean;
   popKr->SetActive(isKorean);
   popEn->SetActive(!isKorean);
+  socialButton->SetActive(GameManager::HasSocialPage());
   GameManager::Singleton().isNotice = true;
 }
 

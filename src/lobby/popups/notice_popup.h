@@ -20,6 +20,7 @@ class NoticePopup final : public UIBase {
  private:
   GameObject* popKr = nullptr;
   GameObject* popEn = nullptr;  // For every other language.
+  GameObject* socialButton = nullptr;
 };
 
 }  // namespace kv
