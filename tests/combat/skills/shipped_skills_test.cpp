@@ -1,14 +1,11 @@
 // Finds the faults that a designer can write into SkillData.xml and that a battle would only skip.
-#include "app/game_manager.h"
 #include "battle/presentation/effects/effect_container.h"
 #include "battle/support/battle_test.h"
 #include "battle/world/entity_animation.h"
-#include "combat/skills/skill_special_attack.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
 #include "foundation/data/skill_list.h"
 #include "foundation/data/unit.h"
-#include "foundation/text/localization.h"
 
 namespace kv {
 namespace {
