@@ -86,6 +86,9 @@ std::string UnitTemplate(const UnitVariant& variant, const Model& model,
 
   const float height = Height(model);
   components["SkinnedMeshRenderer"] = {{"model", modelPath}};
+  if (variant.type == "Tower" || variant.type == "Base") {
+    components["SkinnedMeshRenderer"]["material"] = "Materials/Structure";
+  }
   components["Animator"] = {{"controller", "Animators/Unit"}};
   components["GroundShadow"] = shadow;
   components["CapsuleCollider"] = {{"center", Rounded(kUp * height / 2.f)},

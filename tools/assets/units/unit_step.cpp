@@ -1,4 +1,5 @@
-// Makes each unit's model and template, and each hero's pictures, from art/units/**/*.model.
+#include "assets/units/unit_step.h"
+
 #include "assets/builder.h"
 #include "assets/model/gltf_writer.h"
 #include "assets/units/portraits.h"
@@ -22,6 +23,10 @@ void MakeUnit(const UnitSource& source, const UnitVariant& variant, Outputs& out
   outputs[fmt::format("Icon/Hero/s{}.png", sitting.code)] = PaintStone(model, sitting).Png();
 }
 
+const Step step(AddUnits);
+
+}  // namespace
+
 void AddUnits(Builder& builder) {
   for (const std::filesystem::path& file : builder.Sources("art/units")) {
     if (file.extension() != ".model") continue;
@@ -34,7 +39,4 @@ void AddUnits(Builder& builder) {
   }
 }
 
-const Step step(AddUnits);
-
-}  // namespace
 }  // namespace kv::art
