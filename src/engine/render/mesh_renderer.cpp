@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/core/fields.h"
+#include "engine/core/log.h"
 #include "engine/render/graphics.h"
 #include "engine/render/model.h"
 
@@ -11,17 +12,32 @@ KV_COMPONENT(MeshRenderer);
 void MeshRenderer::Describe(Fields& fields) {
   Renderer::Describe(fields);
   std::string name;
+  bool loadWhenDrawn = false;
   fields.Value("mesh", name);
+  fields.Value("loadWhenDrawn", loadWhenDrawn);
   if (name.empty()) return;
 
   mesh = Mesh::Primitive(name);
   if (mesh) return;
+  if (loadWhenDrawn) {
+    unloadedModel = name;
+    return;
+  }
   const std::shared_ptr<Model> model = Resources::Load<Model>(name);
   if (!model) return fields.Fail("there is no usable model \"" + name + "\"");
   mesh = model->mesh;
 }
 
+void MeshRenderer::Advance() {
+  if (unloadedModel.empty()) return;
+  const std::string name = std::exchange(unloadedModel, {});
+  const std::shared_ptr<Model> model = Resources::Load<Model>(name);
+  if (!model) return Log::Error("There is no usable model \"{}\"", name);
+  mesh = model->mesh;
+}
+
 void MeshRenderer::SetMesh(std::shared_ptr<Mesh> newMesh) {
+  unloadedModel.clear();
   mesh = std::move(newMesh);
   ownsMesh = false;
 }

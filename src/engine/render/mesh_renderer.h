@@ -19,10 +19,12 @@ class MeshRenderer final : public Renderer {
   Mesh* OwnMesh();
 
   Bounds WorldBounds() const override;
+  void Advance() override;
   void Draw(const View& view) override;
 
  private:
   std::shared_ptr<Mesh> mesh;
+  std::string unloadedModel;  // Waits for the first frame that is drawn, which headless is never.
   bool ownsMesh = false;
 };
 
