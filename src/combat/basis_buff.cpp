@@ -43,21 +43,29 @@ void BasisBuff::OnEntryChanged(const AppliedBasisBuff& entry, bool added) {
   } else {
     // Summed afresh: subtracting would leave rounding dust, and any immunity above 0 is total.
     sumOfAffectStat.Clear();
-    for (const AppliedBasisBuff& applied : currentActiveBuffList) ChangeStatusProcess(applied);
+    for (const AppliedBasisBuff& applied : currentActiveBuffList) {
+      PrepareForBuffCalculation(applied);
+      OperateStateControl(applied.type, State::Enter);
+    }
   }
   unitEntity.combat->RecalculateStatus();
 }
 
 void BasisBuff::SetControlValue(Type control, bool plus) {
+  if (!IsSpecialEffect(control)) return;
   int& counter = unitStateArray[static_cast<size_t>(control)];
   counter = std::max(counter + (plus ? 1 : -1), 0);
 }
 
-void BasisBuff::ChangeStatusProcess(const AppliedBasisBuff& entry) {
-  if (entry.type <= Type::MaxControlCount) return;
-  const Info::Status::Type stat = BasisBuffDefine::StatOf(entry.type);
-  if (entry.valueType == ValueType::AddConstant) sumOfAffectStat.Add(stat, entry.value, 0);
-  if (entry.valueType == ValueType::AddPercent) sumOfAffectStat.Add(stat, 0, entry.value);
+void BasisBuff::OperateStateControl(Type controlType, State stateProcess) {
+  if (controlType > Type::MaxControlCount) ChangeStatusProcess(controlType, stateProcess);
+}
+
+void BasisBuff::ChangeStatusProcess(Type type, State stateProcess) {
+  const Info::Status::Type stat = BasisBuffDefine::StatOf(type);
+  const float value = stateProcess == State::Enter ? tempBuff.value : -tempBuff.value;
+  if (tempBuff.valueType == ValueType::AddConstant) sumOfAffectStat.Add(stat, value, 0);
+  if (tempBuff.valueType == ValueType::AddPercent) sumOfAffectStat.Add(stat, 0, value);
 }
 
 }  // namespace kv

@@ -23,6 +23,9 @@ struct AppliedBasisBuff {
 
 class BasisBuff {
  public:
+  // Whether an entry is being added to the sum or taken out of it.
+  enum class State { Enter, Exit };
+
   explicit BasisBuff(UnitEntity& entity) : unitEntity(entity) {}
 
   // Adds an entry and returns its id, which is never 0. A control state needs only its type.
@@ -46,15 +49,25 @@ class BasisBuff {
   const Info::Status& SumOfAffectStat() const { return sumOfAffectStat; }
   const std::vector<AppliedBasisBuff>& Entries() const { return currentActiveBuffList; }
 
+  // The single steps behind an entry. Used alone they bypass the list, so a stat changed this way
+  // lasts only until the sum is next rebuilt.
+
+  // One step of a control state's counter, which never goes below 0. Other types are ignored.
+  void SetControlValue(BasisBuffDefine::Type control, bool plus);
+  // Names the entry whose value the next two read.
+  void PrepareForBuffCalculation(const AppliedBasisBuff& buff) { tempBuff = buff; }
+  void ChangeStatusProcess(BasisBuffDefine::Type type, State stateProcess);
+  // The same, but ignores whatever is not a stat change.
+  void OperateStateControl(BasisBuffDefine::Type controlType, State stateProcess);
+
   // Both drop every entry.
   void Reset();
   void Dispose() { Reset(); }
 
  private:
-  void SetControlValue(BasisBuffDefine::Type control, bool plus);
   void OnEntryChanged(const AppliedBasisBuff& entry, bool added);
-  void ChangeStatusProcess(const AppliedBasisBuff& entry);
 
+  AppliedBasisBuff tempBuff;
   std::array<int, BasisBuffDefine::kControlCount> unitStateArray{};
   Info::Status sumOfAffectStat;
   std::vector<AppliedBasisBuff> currentActiveBuffList;  // In id order.

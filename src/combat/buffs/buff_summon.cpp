@@ -158,8 +158,9 @@ void BuffSummon::KnockbackAround(UnitEntity& caster, Vec3 targetPosition) {
   constexpr float kRange = 3;
   constexpr float kDistance = 3;
   ForEachLivingEnemy(caster, [&](UnitEntity& enemy) {
-    if (IsWithin(enemy, targetPosition, kRange))
+    if (IsWithin(enemy, targetPosition, kRange)) {
       enemy.buff->Apply<BuffKnockback>(&caster, kDistance);
+    }
   });
 }
 

@@ -49,6 +49,11 @@ void BuffKnockback::OnBuffAffectProcess(float /*deltaTime*/) {
   victim->SetPosition(Flat(startPos + deltaPos * covered) + kUp * victim->Position().y);
 }
 
+Vec3 BuffKnockback::EaseOutQuad() const {
+  const float progress = Clamp01(elapsedTime / totalDuration);
+  return startPos + Flat(deltaPos) * (progress * (2 - progress));
+}
+
 BuffAirborne::BuffAirborne(float duration) : BuffBase(kCode, duration) {
   constexpr float kUpSpeedPerSecond = 9;
   upSpeed = kUpSpeedPerSecond * duration;

@@ -17,6 +17,9 @@ class BuffKnockback final : public BuffBase {
   explicit BuffKnockback(float distance, float time = 0)
       : BuffBase(kCode, time == 0 ? kDefaultTime : time), distance(distance) {}
 
+  // Where a gentler slide, one that slows evenly, would have the bearer by now.
+  Vec3 EaseOutQuad() const;
+
  private:
   void OnBuffAffectStart() override;
   void OnBuffAffectProcess(float deltaTime) override;

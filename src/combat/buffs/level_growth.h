@@ -10,11 +10,16 @@ inline float LinearValue(const Data::SkillPreset& preset, size_t row, int level)
   return preset.SharedValue(row, 0) + preset.SharedValue(row, 1) * static_cast<float>(level - 1);
 }
 
-// The row's first entry, plus a share of its second that rises ever faster to the whole at
-// level 10.
+// Rises ever faster, from 0 at level 1 to about 1 at level 10.
+inline float LevelFactor(int level) {
+  constexpr float kGrowthPerLevel = 0.1111f;
+  const float progress = static_cast<float>(level - 1) * kGrowthPerLevel;
+  return progress * progress;
+}
+
+// The row's first entry, plus that share of its second.
 inline float CurvedValue(const Data::SkillPreset& preset, size_t row, int level) {
-  const float progress = static_cast<float>(level - 1) * 0.1111f;
-  return preset.SharedValue(row, 0) + progress * progress * preset.SharedValue(row, 1);
+  return preset.SharedValue(row, 0) + LevelFactor(level) * preset.SharedValue(row, 1);
 }
 
 }  // namespace kv

@@ -12,6 +12,8 @@ namespace kv {
 namespace {
 
 constexpr const char* kContainerName = "MissileFactory";
+// Room for a usual battle; the pool grows beyond it when it must.
+constexpr size_t kTotalMissileCount = 50;
 
 std::unique_ptr<MissileFactory> instance;
 const GlobalReset kReset([] { instance.reset(); });
@@ -50,6 +52,7 @@ MissileObject& MissileFactory::AddNewMissile() {
   if (!missileContainer) missileContainer = Scene::Find(kContainerName);
   if (!missileContainer) missileContainer = GameObject::Create(kContainerName);
 
+  missileStorage.reserve(kTotalMissileCount);
   const std::string name = Format("Missile_{0}", missileStorage.size());
   MissileObject* missile =
       GameObject::Create(name, missileContainer)->AddComponent<MissileObject>();
