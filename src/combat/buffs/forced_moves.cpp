@@ -4,6 +4,7 @@
 
 #include "battle/map/blocking_point.h"
 #include "battle/map/vex_tile_util.h"
+#include "battle/world/entity_animation.h"
 #include "battle/world/unit_entity.h"
 #include "combat/buffs/buff.h"
 #include "combat/buffs/control_effects.h"
@@ -29,6 +30,14 @@ void SetHeight(UnitEntity& unit, float height) {
   unit.SetPosition(Flat(unit.Position()) + kUp * height);
 }
 
+// The stun clip loops, and a unit with nothing to do asks for no other.
+void StopReeling(UnitEntity& unit) {
+  const bool isFree = unit.isAlive && !unit.IsBuffActive(BasisBuffDefine::Type::Stunned);
+  if (isFree && unit.selfAnimation->RequestedAnimation() == AnimationDefine::Stun) {
+    unit.PlayAnimation(AnimationDefine::Idle);
+  }
+}
+
 }  // namespace
 
 void BuffKnockback::OnBuffAffectStart() {
@@ -48,6 +57,8 @@ void BuffKnockback::OnBuffAffectProcess(float /*deltaTime*/) {
   // The height is left alone: the unit may be in the air, and falling.
   victim->SetPosition(Flat(startPos + deltaPos * covered) + kUp * victim->Position().y);
 }
+
+void BuffKnockback::OnBuffAffectEnd() { StopReeling(*victim); }
 
 Vec3 BuffKnockback::EaseOutQuad() const {
   const float progress = Clamp01(elapsedTime / totalDuration);
@@ -89,6 +100,7 @@ void BuffAirborne::OnBuffAffectEnd() {
   SetHeight(*victim, floorHeight);
   // A short throw can run out between two frames without having been seen to come down.
   if (stopReason == StopReason::Timeout) Land();
+  StopReeling(*victim);
 }
 
 void BuffAirborne::Land() {
@@ -155,6 +167,11 @@ void BuffGrab::OnBuffAffectProcess(float /*deltaTime*/) {
   if (!targetEntity) return StopBuffing();
   victim->SetPosition(targetEntity->GroundPosition());
   NoteOpenGround();
+}
+
+void BuffGrab::OnBuffAffectEnd() {
+  ReturnToOpenGround();
+  StopReeling(*victim);
 }
 
 void BuffFear::OnBuffAffectStart() {

@@ -23,6 +23,7 @@ class BuffKnockback final : public BuffBase {
  private:
   void OnBuffAffectStart() override;
   void OnBuffAffectProcess(float deltaTime) override;
+  void OnBuffAffectEnd() override;
 
   float distance;
   Vec3 startPos{0};
@@ -102,7 +103,7 @@ class BuffGrab final : public BuffDrag {
  private:
   void OnBuffAffectStart() override;
   void OnBuffAffectProcess(float deltaTime) override;
-  void OnBuffAffectEnd() override { ReturnToOpenGround(); }
+  void OnBuffAffectEnd() override;
 
   MissileHandle targetEntity;
 };

@@ -3,6 +3,7 @@
 #include "ai/vex_component_ai.h"
 #include "ai/vex_unit_base_ai.h"
 #include "battle/map/vex_tile_util.h"
+#include "battle/world/entity_animation.h"
 #include "combat/combat_fixture.h"
 #include "combat/missiles/missile_factory.h"
 
@@ -96,6 +97,23 @@ TEST_F(ControlEffectTest, AKnockbackInMidAirLetsTheUnitComeDown) {
   onRed.Apply<BuffKnockback>(&blue, 2, 1);
   Play(2);
   EXPECT_EQ(red.Position().y, 0);
+}
+
+TEST_F(ControlEffectTest, AUnitStopsReelingWhenTheLastThingThatHeldItEnds) {
+  MissileObject& hook = MissileFactory::Singleton().GetNewMissile();
+  const std::shared_ptr<BuffBase> holds[] = {std::make_shared<BuffGrab>(hook),
+                                             std::make_shared<BuffKnockback>(1, 1),
+                                             std::make_shared<BuffAirborne>(1)};
+  for (const auto& hold : holds) {
+    SCOPED_TRACE(static_cast<int>(hold->buffCode));
+    onRed.ApplyBuff(hold, &blue);
+    onRed.Apply<BuffStunned>(&blue, 0.2f);
+    Play(0.5f);
+    EXPECT_EQ(red.selfAnimation->RequestedAnimation(), Data::AnimationDefine::Stun);
+    MissileFactory::Singleton().DeactiveMissile(&hook);
+    Play(1);
+    EXPECT_EQ(red.selfAnimation->RequestedAnimation(), Data::AnimationDefine::Idle);
+  }
 }
 
 TEST_F(ControlEffectTest, EveryLandingStunsOnce) {
