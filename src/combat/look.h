@@ -17,6 +17,7 @@ class UnitEntity;
 class Look {
  public:
   // Lifetimes for effects that play once.
+  static constexpr float kShortBurstSeconds = 1;
   static constexpr float kBurstSeconds = 2;
   static constexpr float kLongBurstSeconds = 3;
 

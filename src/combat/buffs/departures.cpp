@@ -55,8 +55,7 @@ void BuffTownPortal::OnBuffVisualStart() {
 
 void BuffTownPortal::OnBuffVisualEnd() {
   constexpr float kLift = 0.1f;
-  constexpr float kSeconds = 1;
-  Look::Shared("Global_TownPortalEnd").On(victim->GetTransform(), 0, kUp * kLift).Play(kSeconds);
+  Look::Shared("Global_TownPortalEnd").On(victim->GetTransform(), 0, kUp * kLift).Play(Look::kShortBurstSeconds);
 }
 
 }  // namespace kv

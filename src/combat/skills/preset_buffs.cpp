@@ -265,4 +265,11 @@ void SkillSpecialAttack::SetBuffAffect(const Preset& preset, UnitEntity& hitTarg
   PresetBuff(*this, preset, hitTarget).Apply();
 }
 
+void SkillSpecialAttack::SetBuffAffect(const Preset& preset, UnitEntity* hitTarget,
+                                       bool isCollecting) {
+  for (UnitEntity* unit : isCollecting ? CollectingTargetUnits(preset, hitTarget) : Units{hitTarget}) {
+    if (unit) SetBuffAffect(preset, *unit);
+  }
+}
+
 }  // namespace kv

@@ -56,6 +56,9 @@ class SkillBase : public std::enable_shared_from_this<SkillBase> {
   HookToken AddEndCallback(std::function<void()> callback);
   void RemoveStartCallback(HookToken token) { startCallback.Remove(token); }
   void RemoveEndCallback(HookToken token) { endCallback.Remove(token); }
+  // Naming none removes them all.
+  void RemoveStartCallback(std::nullptr_t) { startCallback.Clear(); }
+  void RemoveEndCallback(std::nullptr_t) { endCallback.Clear(); }
 
   int identifier = 0;  // 0 for the normal attack, 1 to 3 for the active skills.
   int useType = 0;

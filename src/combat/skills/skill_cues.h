@@ -11,11 +11,6 @@ namespace kv {
 class Transform;
 class UnitEntity;
 
-// Seconds before a one-off effect goes back to the pool.
-inline constexpr float kBriefLook = 1;
-inline constexpr float kUsualLook = 2;
-inline constexpr float kLongLook = 3;
-
 inline constexpr float kHitVolume = 0.5f;
 
 // How an effect trigger is played.

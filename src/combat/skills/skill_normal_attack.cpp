@@ -3,7 +3,6 @@
 #include "app/game_manager.h"
 #include "battle/presentation/sound_container.h"
 #include "battle/world/entity_animation.h"
-#include "battle/world/game_play_team_info.h"
 #include "battle/world/unit_entity.h"
 #include "battle/world/unit_range.h"
 #include "combat/buffs/all_effects.h"
@@ -15,6 +14,7 @@
 #include "combat/passives/passive_skill.h"
 #include "combat/skills/skill_cues.h"
 #include "combat/skills/skill_shapes.h"
+#include "combat/unit_walks.h"
 #include "engine/core/time.h"
 #include "foundation/data/unit.h"
 #include "foundation/model/unit.h"
@@ -38,16 +38,6 @@ template <class Trigger>
 const Trigger* Due(const std::vector<Trigger>& triggers, size_t index, float elapsed, float scale) {
   return index < triggers.size() && elapsed >= triggers[index].time * scale ? &triggers[index]
                                                                             : nullptr;
-}
-
-// Visits the living units on the side of `member`, structures included. A hit may add units to
-// the side; those are left out.
-template <class Visit>
-void ForEachLivingTeamMate(const UnitEntity& member, Visit visit) {
-  const std::vector<UnitEntity*>& units = member.TeamInfo().unitList;
-  for (size_t index = 0, count = units.size(); index < count; ++index) {
-    if (units[index]->IsAlive()) visit(*units[index]);
-  }
 }
 
 }  // namespace
@@ -81,6 +71,16 @@ float SkillNormalAttack::GetThreeHitDamage() const {
   return passive ? passive->Scaled(1) * combat.CurrentDamage() / 100 : 0;
 }
 
+void SkillNormalAttack::SetStep(Step newStep) {
+  step = newStep;
+  stepTime = 0;
+}
+
+bool SkillNormalAttack::WaitStep(float waitTime) {
+  stepTime += deltaTime;
+  return stepTime >= waitTime;
+}
+
 void SkillNormalAttack::SetIsSkillProcessing(bool processing) {
   SkillBase::SetIsSkillProcessing(processing);
   if (!IsSkillProcessing()) isDash = false;
@@ -97,7 +97,7 @@ bool SkillNormalAttack::StartSkillProcessing() {
 
   aniIndex = GameManager::RandomInt(0, static_cast<int>(normalAttackInfoList->size()));
   normalAttackInfo = &(*normalAttackInfoList)[aniIndex];
-  step = Step::Start;
+  SetStep(Step::Start);
   effectIndex = soundIndex = hitIndex = projectileIndex = 0;
   totalHitCount =
       static_cast<int>(normalAttackInfo->hits.size() + normalAttackInfo->projectiles.size());
@@ -143,7 +143,8 @@ bool SkillNormalAttack::IsForOtherGrade(std::string_view effectName) const {
   return unitEntity->unit->IsMaxGrade() ? suffix.empty() : suffix == kVariationSuffix;
 }
 
-void SkillNormalAttack::SkillProcessing(float deltaTime) {
+void SkillNormalAttack::SkillProcessing(float frameTime) {
+  deltaTime = frameTime;
   elapsedTime += deltaTime;
   if (processTime <= elapsedTime) {
     SetIsSkillProcessing(false);
@@ -180,7 +181,7 @@ void SkillNormalAttack::UpdateAnimation() {
   const Data::AnimationDefine clip = normalAttackInfo->animationName;
   EntityAnimation& animation = *unitEntity->selfAnimation;
   if (step == Step::Start) {
-    step = Step::Playing;
+    SetStep(Step::Playing);
     unitEntity->LookAt(target->GroundPosition());
     if (clip != Data::AnimationDefine::None) {
       unitEntity->PlayAnimation(clip);
@@ -188,7 +189,7 @@ void SkillNormalAttack::UpdateAnimation() {
     }
   }
   if (!animation.IsCurrentStatePlaying(clip)) {
-    step = Step::Over;
+    SetStep(Step::Over);
     unitEntity->Idle();
   }
 }
@@ -262,14 +263,14 @@ void SkillNormalAttack::ApplyHitTrigger(const Data::HitTrigger& hit, UnitEntity&
   const float whole = normalAttackInfo->damageRate * unitEntity->combat->GetDamageByType(type);
   const Blow blow{whole / static_cast<float>(totalHitCount) * DashRate(), type, TakeHitOption()};
   const auto showOn = [&](UnitEntity& victim) {
-    Look::Of(unitEntity, hit.hitEffect).On(victim.Hitted()).Play(kBriefLook);
+    Look::Of(unitEntity, hit.hitEffect).On(victim.Hitted()).Play(Look::kShortBurstSeconds);
   };
 
   if (hit.type == kBoxAhead) {
     const Vec3 origin = unitEntity->Position();
     const Vec3 axis = Normalized(aimed.Position() - origin);
     const GroundBox box{origin + axis * (hit.degree / 2), axis, hit.degree, hit.radius};
-    ForEachLivingTeamMate(aimed, [&](UnitEntity& victim) {
+    ForEachLivingMember(aimed.force, [&](UnitEntity& victim) {
       if (!box.Touches(victim)) return;
       Hit(victim, blow);
       showOn(victim);
@@ -314,7 +315,7 @@ void SkillNormalAttack::Fire(const Data::ProjectileTrigger& trigger, UnitEntity&
   Look::Of(unitEntity, trigger.fireEffect)
       .At(missile.Position())
       .TurnedTo(unitEntity->Rotation())
-      .Play(kUsualLook);
+      .Play(Look::kBurstSeconds);
 }
 
 void SkillNormalAttack::CloseToTarget(MissileObject& missile, Shot shot) {
@@ -326,8 +327,9 @@ void SkillNormalAttack::CloseToTarget(MissileObject& missile, Shot shot) {
 void SkillNormalAttack::LandShot(const MissileObject& missile, Shot shot, UnitEntity& struck) {
   constexpr float kThirdHitSeconds = 1.5f;
   constexpr float kTowardsCamera = 2;
-  if (isThreeHit)
+  if (isThreeHit) {
     Look::Shared("Passive_ThirdHit").At(struck.Top().Position()).Play(kThirdHitSeconds);
+  }
 
   const float whole = unitEntity->combat->GetDamageByType(shot.damageType);
   const Blow blow{whole / static_cast<float>(shot.hitCount), shot.damageType, TakeHitOption()};
@@ -342,13 +344,13 @@ void SkillNormalAttack::LandShot(const MissileObject& missile, Shot shot, UnitEn
   const Look look = Look::Of(unitEntity, missile.hitEffectName);
   (missile.groundHitEffect ? look.At(struck.GroundPosition())
                            : look.On(struck.Hitted(), kTowardsCamera))
-      .Play(kUsualLook);
+      .Play(Look::kBurstSeconds);
   PlayHitSound(missile.hitSoundName, struck);
 }
 
 void SkillNormalAttack::Splash(const UnitEntity& aimed, Vec3 center, float radius, Blow blow) {
-  ForEachLivingTeamMate(aimed, [&](UnitEntity& victim) {
-    if (TouchesCircle(victim, center, radius)) Hit(victim, blow);
+  ForEachLivingMember(aimed.force, [&](UnitEntity& victim) {
+    if (IsWithin(victim, center, radius)) Hit(victim, blow);
   });
 }
 

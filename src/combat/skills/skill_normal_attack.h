@@ -15,6 +15,9 @@ class MissileObject;
 
 class SkillNormalAttack final : public SkillBase {
  public:
+  // How far the swing's clip has come.
+  enum class Step { Start, Playing, Over };
+
   using SkillBase::InitWithData;
   // The list must hold at least one entry, and outlive the skill.
   void InitWithData(const std::vector<Data::NormalAttack>& infoList);
@@ -24,7 +27,7 @@ class SkillNormalAttack final : public SkillBase {
   const Data::TargetType* TargetType() const override;
   void SetIsSkillProcessing(bool processing) override;
   bool StartSkillProcessing() override;
-  void SkillProcessing(float deltaTime) override;
+  void SkillProcessing(float frameTime) override;
   void StopSkill() override;
 
   void ResetCombo() { aniIndex = 0; }
@@ -33,6 +36,9 @@ class SkillNormalAttack final : public SkillBase {
   int GetHitType() const;
   // The bonus that the owner's passive names for an empowered hit.
   float GetThreeHitDamage() const;
+  void SetStep(Step newStep);
+  // Counts this frame into the current step, and tells whether the step has lasted `waitTime`.
+  bool WaitStep(float waitTime);
 
   int aniIndex = 0;           // The entry of the current swing.
   int rapidShotCount = 0;     // Swings still owed by the rapid-shot passive.
@@ -43,8 +49,6 @@ class SkillNormalAttack final : public SkillBase {
   HookList<UnitEntity&, float> cbNormalAttackHit;  // Each victim, with the damage it took.
 
  private:
-  enum class Step { Start, Playing, Over };
-
   // What a projectile remembers of its swing, which may be long over when it lands.
   struct Shot {
     Affect::DamageType damageType;
@@ -87,7 +91,9 @@ class SkillNormalAttack final : public SkillBase {
   size_t soundIndex = 0;
   size_t hitIndex = 0;
   size_t projectileIndex = 0;
+  float deltaTime = 0;  // Of the current frame.
   Step step = Step::Start;
+  float stepTime = 0;
   float animFactor = 1;  // The clip's speed, and the time scale of the effect triggers.
   float factor = 1;      // The time scale of the other triggers.
   int totalHitCount = 0;

@@ -7,11 +7,6 @@
 
 namespace kv {
 
-bool TouchesCircle(const UnitEntity& unit, Vec3 center, float radius) {
-  const float reach = radius + unit.size;
-  return SqrDistance(unit.Position(), center) <= reach * reach;
-}
-
 bool GroundBox::Touches(const UnitEntity& unit) const {
   const Vec3 position = unit.Position();
   return OBB2D::CircleInBox({center.x, center.z}, length, width, BoxAngle(axis),

@@ -7,9 +7,6 @@ namespace kv {
 
 class UnitEntity;
 
-// Whether the unit's body reaches within `radius` of `center`.
-bool TouchesCircle(const UnitEntity& unit, Vec3 center, float radius);
-
 // A direction as boxes take it: radians from +x toward +z.
 inline float BoxAngle(Vec3 direction) { return std::atan2(direction.z, direction.x); }
 

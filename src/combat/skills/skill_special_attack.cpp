@@ -12,6 +12,7 @@
 #include "battle/world/vex_component_achievement.h"
 #include "combat/buffs/buff.h"
 #include "combat/buffs/healing_effects.h"
+#include "combat/buffs/level_growth.h"
 #include "combat/combat.h"
 #include "combat/skills/presets/preset_action.h"
 #include "combat/skills/skill_cues.h"
@@ -50,10 +51,12 @@ bool SkillSpecialAttack::LeadsWithTeleport() const {
 
 // Asking for an effect without starting it leaves one ready in the pool.
 void SkillSpecialAttack::WarmEffectPool(const Preset& preset) const {
-  if (preset.buffAffect == BuffDefine::Code::DotDamage)
+  if (preset.buffAffect == BuffDefine::Code::DotDamage) {
     EffectContainer::Singleton().GetEffect("Blood");
-  if (preset.buffAffect == BuffDefine::Code::Stunned)
+  }
+  if (preset.buffAffect == BuffDefine::Code::Stunned) {
     EffectContainer::Singleton().GetEffect("Stun");
+  }
 }
 
 float SkillSpecialAttack::AttackRange() const {
@@ -85,8 +88,9 @@ bool SkillSpecialAttack::StartSkillProcessing() {
   if (aim.owner || (aim.direction && !target)) target = unitEntity;
 
   SetIsSkillProcessing(true);
-  if (unitEntity->combat->IsNormalAttackProcessing())
+  if (unitEntity->combat->IsNormalAttackProcessing()) {
     unitEntity->combat->NormalAttack()->StopSkill();
+  }
   ResetRun();
 
   cbSkillEffect();
@@ -234,14 +238,8 @@ Routine SkillSpecialAttack::CastingMsg() {
   if (message) message->SetActive(false);
 }
 
-float SkillSpecialAttack::LevelFactor() const {
-  constexpr float kGrowthPerLevel = 0.1111f;
-  const float growth = static_cast<float>(level - 1) * kGrowthPerLevel;
-  return growth * growth;
-}
-
 float SkillSpecialAttack::GetSharedValueByLevel(const Preset& preset, size_t row) const {
-  return preset.SharedValue(row, 0) + preset.SharedValue(row, 1) * LevelFactor();
+  return CurvedValue(preset, row, level);
 }
 
 // A damage row is (amount, growth, not 0 for a percentage of the caster's stat, damage type).
@@ -259,7 +257,7 @@ float SkillSpecialAttack::GetCoefficient(const Preset& preset) const {
   const float lowest = preset.Coefficient(0);
   const float growth = preset.Coefficient(1);
   const float highest = preset.Coefficient(5) != 0 ? preset.Coefficient(5) : lowest;
-  return GameManager::RandomFloat(lowest, highest) + growth * LevelFactor();
+  return GameManager::RandomFloat(lowest, highest) + growth * LevelFactor(level);
 }
 
 SkillSpecialAttack::Damage SkillSpecialAttack::DrawDamage(const Preset& preset) const {

@@ -86,6 +86,8 @@ class SkillSpecialAttack : public SkillBase, public MissileEntityCollectorListen
 
   // Puts the preset's timed effect, if it has one, on the unit (preset_buffs.cpp).
   void SetBuffAffect(const Preset& preset, UnitEntity& hitTarget);
+  // The same on all that the preset collects around the unit or, if not collecting, on it alone.
+  void SetBuffAffect(const Preset& preset, UnitEntity* hitTarget, bool isCollecting);
 
   // What presets leave for one another.
 
@@ -114,7 +116,6 @@ class SkillSpecialAttack : public SkillBase, public MissileEntityCollectorListen
   Routine CastingMsg();
   static void DamageCallback(float /*damage*/, bool /*critical*/, int /*synastry*/) {}
 
-  float LevelFactor() const;
   void ShowHit(const Preset& preset, UnitEntity& victim, const UnitEntity* hitTarget);
 
   const Data::SkillAttack* skillInfo = nullptr;

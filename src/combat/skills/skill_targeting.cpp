@@ -10,6 +10,7 @@
 #include "combat/skills/skill_cues.h"
 #include "combat/skills/skill_shapes.h"
 #include "combat/skills/skill_special_attack.h"
+#include "combat/unit_walks.h"
 #include "engine/core/time.h"
 
 namespace kv {
@@ -125,7 +126,7 @@ Units SkillSpecialAttack::CollectingAreaUnit(const Preset& preset,
 
 bool SkillSpecialAttack::CheckUnitInBound(const UnitEntity& unit, Vec3 center, float range,
                                           float degree) const {
-  if (!TouchesCircle(unit, center, range)) return false;
+  if (!IsWithin(unit, center, range)) return false;
   if (degree <= 0) return true;
   const Vec3 bearing = Normalized(unit.Position() - unitEntity->Position());
   return Dot(unitEntity->FacingDirection(), bearing) >= std::cos(degree * kDegToRad);
@@ -183,7 +184,7 @@ void SkillSpecialAttack::ShowHit(const Preset& preset, UnitEntity& victim,
     Look::Of(unitEntity, preset.hitEffect)
         .At(placement.atRoot ? victim.Position() : victim.Hitted().Position())
         .TurnedTo(preset.firePosition.y != 0 ? LookRotation(towardCaster) : kNoRotation)
-        .Play(kUsualLook);
+        .Play(Look::kBurstSeconds);
   }
   if (!preset.hitSound.empty() && PassesThrottle(latestPlaySoundTime)) {
     PlayHitSound(preset.hitSound, victim);
@@ -224,8 +225,9 @@ void SkillSpecialAttack::UnitCollectorHasChanged(MissileEntityCollector& collect
   for (UnitEntity* victim : collector.RecentEnteredList()) {
     if (!victim->IsAlive()) continue;
     ApplyDamge(*victim, damage);
-    if (!isTrap)
-      Look::Of(unitEntity, preset.hitEffect).TurningWith(victim->Hitted()).Play(kUsualLook);
+    if (!isTrap) {
+      Look::Of(unitEntity, preset.hitEffect).TurningWith(victim->Hitted()).Play(Look::kBurstSeconds);
+    }
     SetBuffAffect(preset, *victim);
   }
   UseAmplifiedSkill();
@@ -234,7 +236,7 @@ void SkillSpecialAttack::UnitCollectorHasChanged(MissileEntityCollector& collect
   if (isTrap) {
     Look::Of(unitEntity, Presets::ForSideOf(*unitEntity, preset.hitEffect))
         .At(missile->Position())
-        .Play(kUsualLook);
+        .Play(Look::kBurstSeconds);
   }
   if (isTrap || preset.type == PresetType::DispersalFire) {
     MissileFactory::Singleton().DeactiveMissile(missile.Get());

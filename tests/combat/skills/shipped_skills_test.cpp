@@ -2,6 +2,7 @@
 #include "battle/presentation/effects/effect_container.h"
 #include "battle/support/battle_test.h"
 #include "battle/world/entity_animation.h"
+#include "combat/combat.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
 #include "foundation/data/skill_list.h"
@@ -76,6 +77,7 @@ class SkillDataTest : public BattleTest {
     }
     ExpectSound(preset.hitSound);
     ExpectClip(unit, preset.customAnimation);
+    EXPECT_TRUE(preset.type != Type::MultiHit || preset.bulletCount >= 1);
 
     const bool summons = preset.type == Type::TargetSummon ||
                          (preset.type == Type::Summon && preset.damageType == 0);
@@ -119,7 +121,12 @@ TEST_F(SkillDataTest, EverythingThatASetNamesExists) {
       ASSERT_TRUE(skills.GetPassive(code)) << "passive " << code;
       ExpectEffect(skills.GetPassive(code)->effect);
     }
+    if (unit.IsStructure()) {
+      EXPECT_EQ(unit.combat->CurrentRegeneration(), 0) << "every hit must be progress";
+      EXPECT_FALSE(unit.combat->EnabledDyingPassive());
+    }
     if (!isHero) continue;
+    EXPECT_LE(unit.combat->CurrentMoveSpeed(), 6) << "it would trip its leash before arriving";
     ASSERT_EQ(set->skillAttackList.size(), 3u);
     for (const std::optional<Data::SkillAttack>& skill : set->skillAttackList) {
       CheckSkill(unit, skill.value(), set->normalAttackList.front().range);

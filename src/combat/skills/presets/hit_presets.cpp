@@ -21,7 +21,7 @@ void DetonateArea(SkillSpecialAttack& skill, const Preset& preset, const BuffDam
   skill.unitEntity->ForEachEnemy([&](UnitEntity& enemy) {
     if (enemy.IsAlive() && area.CheckInRangeUnit(enemy)) skill.SetNormalHit(preset, &enemy);
   });
-  Look::Of(skill.unitEntity, preset.customBuffEffect).At(area.center).Play(kLongLook);
+  Look::Of(skill.unitEntity, preset.customBuffEffect).At(area.center).Play(Look::kLongBurstSeconds);
 }
 
 void DetonatePoisons(SkillSpecialAttack& skill, const Preset& preset) {
@@ -66,7 +66,7 @@ void ChainingHit(SkillSpecialAttack& skill, const Preset& preset) {
     if (!link.Effect()) continue;
     const Vec3 to = victim.Hitted().Position();
     link.Effect()->meshEffect->SetLocalScale({1, 1, Distance(from, to)});
-    link.At(from).TurnedTo(LookRotation(to - from)).Play(kLongLook);
+    link.At(from).TurnedTo(LookRotation(to - from)).Play(Look::kLongBurstSeconds);
     from = to;
   }
 }
@@ -77,8 +77,9 @@ void BuffExplosion(SkillSpecialAttack& skill, const Preset& preset) {
   const Buff::List effects = skill.unitEntity->buff->ActiveBuffList();
   for (const std::shared_ptr<BuffBase>& effect : effects) {
     if (!effect->IsActive() || effect->buffCode != code) continue;
-    if (code == Code::DamageArea)
+    if (code == Code::DamageArea) {
       DetonateArea(skill, preset, static_cast<BuffDamageArea&>(*effect));
+    }
     effect->StopBuffing();
   }
   if (code == Code::Poisoning) DetonatePoisons(skill, preset);
@@ -109,7 +110,7 @@ bool RandomHit::Pick() {
   if (units.empty()) return false;
   UnitEntity* picked = units[GameManager::RandomInt(0, static_cast<int>(units.size()))];
   tempTargetList.push_back({picked, preset.bulletSize});
-  Look::Of(&caster, preset.hitEffect).On(*picked).Play(kLongLook);
+  Look::Of(&caster, preset.hitEffect).On(*picked).Play(Look::kLongBurstSeconds);
   return true;
 }
 

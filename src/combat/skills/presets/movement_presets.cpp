@@ -7,7 +7,6 @@
 #include "combat/buffs/protective_states.h"
 #include "combat/combat.h"
 #include "combat/look.h"
-#include "combat/skills/skill_cues.h"
 #include "combat/skills/skill_shapes.h"
 #include "engine/core/log.h"
 #include "foundation/model/unit.h"
@@ -40,7 +39,7 @@ bool Teleport::Update() {
 
 bool Teleport::Vanish() {
   constexpr float kUntouchableSeconds = 0.2f;
-  Look::Of(&caster, preset.fireEffect).At(caster.Position()).Play(kUsualLook);
+  Look::Of(&caster, preset.fireEffect).At(caster.Position()).Play(Look::kBurstSeconds);
   if (!Target()) {
     Log::Info("Target is null - UpdateTeleport {}", caster.unit->Name());
     return false;
@@ -62,7 +61,7 @@ void Teleport::Arrive() {
 
   Displace(caster, Flat(*destination));
   if (Target()) caster.LookAt(Target()->GroundPosition());
-  Look::Of(&caster, preset.customBuffEffect).At(caster.Position()).Play(kUsualLook);
+  Look::Of(&caster, preset.customBuffEffect).At(caster.Position()).Play(Look::kBurstSeconds);
 }
 
 std::optional<Vec3> Teleport::Destination() const {
@@ -89,7 +88,7 @@ bool Burrow::Update() {
     case Step::Tunnel: Tunnel(); return false;
     case Step::Surface:
       DisposeEffect(tempEffect);
-      Look::Of(&caster, preset.fireEffect).On(caster).Play(kBriefLook);
+      Look::Of(&caster, preset.fireEffect).On(caster).Play(Look::kShortBurstSeconds);
       SetStep(Step::Recover);
       return false;
     case Step::Recover:

@@ -6,8 +6,7 @@
 #include "combat/buffs/forced_moves.h"
 #include "combat/look.h"
 #include "combat/missiles/missile_factory.h"
-#include "combat/skills/skill_cues.h"
-#include "combat/skills/skill_shapes.h"
+#include "combat/unit_walks.h"
 
 namespace kv::Presets {
 namespace {
@@ -45,7 +44,7 @@ Units CloseToTarget(SkillSpecialAttack& skill, MissileObject& missile) {
 void CloseToTargetForFaillingFire(SkillSpecialAttack& skill, MissileObject& missile) {
   const Preset& preset = *missile.skillPreset;
   if (UnitEntity* struck = missile.mover.target) {
-    Look::Of(skill.unitEntity, preset.fireEffect).OnFloorUnder(*struck).Play(kBriefLook);
+    Look::Of(skill.unitEntity, preset.fireEffect).OnFloorUnder(*struck).Play(Look::kShortBurstSeconds);
   }
   for (UnitEntity* victim : CloseToTarget(skill, missile)) {
     victim->buff->Apply<BuffAirborne>(skill.unitEntity, preset.SharedValue(1, 3));
@@ -76,7 +75,7 @@ void CloseToTargetBomb(SkillSpecialAttack& skill, MissileObject& bomb) {
   if (skill.TargetType()->enemy && preset.targetType != SkillSpecialAttack::kAllies) {
     const Vec3 center = bomb.Position();
     skill.unitEntity->ForEachEnemy([&](UnitEntity& enemy) {
-      if (!skill.CheckCollectableCondition(enemy) || !TouchesCircle(enemy, center, preset.radius) ||
+      if (!skill.CheckCollectableCondition(enemy) || !IsWithin(enemy, center, preset.radius) ||
           enemy.IsBuffActive(BasisBuffDefine::Type::Hide)) {
         return;
       }
@@ -104,7 +103,7 @@ void ShowMuzzle(const SkillSpecialAttack& skill, const MissileObject& missile) {
   Look::Of(skill.unitEntity, missile.skillPreset->fireEffect)
       .At(missile.Position())
       .TurnedTo(skill.unitEntity->Rotation())
-      .Play(kUsualLook);
+      .Play(Look::kBurstSeconds);
 }
 
 // A shot that follows the skill's target; null when there is none.
@@ -229,8 +228,9 @@ std::vector<Vec3> SplashTrap::Offsets() const {
   const Vec3 ahead = caster.FacingDirection();
   const Vec3 left = Cross(ahead, kUp);
   for (const Vec2 point : kSplashPos3) {
-    if (std::ssize(offsets) < preset.bulletCount)
+    if (std::ssize(offsets) < preset.bulletCount) {
       offsets.push_back(ahead * point.x + left * point.y);
+    }
   }
   return offsets;
 }

@@ -9,7 +9,6 @@
 #include "combat/missiles/missile_factory.h"
 #include "combat/skills/presets/hit_presets.h"
 #include "combat/skills/presets/projectile_presets.h"
-#include "combat/skills/skill_cues.h"
 #include "combat/skills/skill_shapes.h"
 #include "engine/core/log.h"
 
@@ -180,7 +179,7 @@ void MultiHit::Strike() {
   Look::Of(&caster, preset.hitEffect)
       .At(socket.Position())
       .TurnedTo(socket.Rotation())
-      .Play(kLongLook);
+      .Play(Look::kLongBurstSeconds);
 }
 
 }  // namespace kv::Presets

@@ -5,7 +5,6 @@
 #include "combat/buffs/buff.h"
 #include "combat/combat.h"
 #include "combat/look.h"
-#include "combat/skills/skill_cues.h"
 #include "combat/skills/skill_shapes.h"
 
 namespace kv::Presets {
@@ -13,12 +12,6 @@ namespace {
 
 using Preset = Data::SkillPreset;
 using Units = SkillSpecialAttack::Units;
-
-void BuffAround(SkillSpecialAttack& skill, const Preset& preset, UnitEntity* center) {
-  for (UnitEntity* unit : skill.CollectingTargetUnits(preset, center)) {
-    skill.SetBuffAffect(preset, *unit);
-  }
-}
 
 float HealBase(const Preset& preset, const UnitEntity& caster, const UnitEntity& patient) {
   enum { kPatientLife = 0, kCasterDamage = 1 };
@@ -56,11 +49,11 @@ bool IsMarkedAsTarget(const UnitEntity& unit) {
 }  // namespace
 
 void BuffAroundCaster(SkillSpecialAttack& skill, const Preset& preset) {
-  BuffAround(skill, preset, skill.unitEntity);
+  skill.SetBuffAffect(preset, skill.unitEntity, /*isCollecting=*/true);
 }
 
 void BuffAroundTarget(SkillSpecialAttack& skill, const Preset& preset) {
-  BuffAround(skill, preset, skill.target);
+  skill.SetBuffAffect(preset, skill.target, /*isCollecting=*/true);
 }
 
 void Heal(SkillSpecialAttack& skill, const Preset& preset) {
@@ -68,7 +61,7 @@ void Heal(SkillSpecialAttack& skill, const Preset& preset) {
   const float percent = skill.GetSharedValueByLevel(preset, 0);
   for (UnitEntity* patient : skill.CollectingTargetUnits(preset, skill.target)) {
     Affect::ApplyHeal(&caster, *patient, HealBase(preset, caster, *patient) * percent * 0.01f);
-    Look::Of(&caster, preset.hitEffect).At(patient->Position()).Play(kUsualLook);
+    Look::Of(&caster, preset.hitEffect).At(patient->Position()).Play(Look::kBurstSeconds);
   }
 }
 

@@ -7,7 +7,6 @@
 #include "combat/buffs/buff_summon.h"
 #include "combat/buffs/departures.h"
 #include "combat/look.h"
-#include "combat/skills/skill_cues.h"
 #include "combat/skills/skill_shapes.h"
 
 namespace kv::Presets {
@@ -60,7 +59,7 @@ void Summon::MarkPlaces() {
     if (place == kRight) direction = Cross(ahead, -kUp);
     Look::Of(&caster, preset.hitEffect)
         .At(caster.Position() + direction * kMarkerDistance)
-        .Play(kLongLook);
+        .Play(Look::kLongBurstSeconds);
   }
 }
 
@@ -92,7 +91,7 @@ void RebirthLastHero::Revive(UnitEntity& hero) {
   hero.SetPosition(OpenGroundToward(feet, feet + caster.FacingDirection() + kForward));
   hero.Rebirth(skill.GetSharedValueByLevel(preset, 0));
   hero.Activate();
-  Look::Shared("Passive_Revival").On(hero).Play(kLongLook);
+  Look::Shared("Passive_Revival").On(hero).Play(Look::kLongBurstSeconds);
   hero.AI()->SetEnabled(false);
   hero.PlayAnimation(Data::AnimationDefine::Idle);
 }
