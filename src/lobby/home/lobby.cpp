@@ -326,10 +326,12 @@ void Lobby::OnGameStart(int code) {
   COSceneChangeAnimation::StartChange(GoToGameScene);
 }
 
-void Lobby::GoToGameScene() {
+void Lobby::GoToGameScene() { LeaveFor("Arena"); }
+
+void Lobby::LeaveFor(const std::string& scene) {
   UIManager::ReleaseAllUIResources();
   ShadowManager::ResetShadow();
-  Scene::Load("Arena");
+  Scene::Load(scene);
 }
 
 void Lobby::OnClickSocial() {

@@ -38,6 +38,8 @@ class Lobby final : public Component {
   // How a button's handler opens: false while locked, and otherwise true with the click sound.
   static bool AcceptTap();
   static void OpenOnTap(ScreenType screen);
+  // Forgets the screens and loads a battle.
+  static void LeaveFor(const std::string& scene);
 
   // The selection, which falls back to the first usable hero. Null when there is none.
   static std::shared_ptr<Info::Unit> CurrentHero();

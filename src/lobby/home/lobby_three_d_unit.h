@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "lobby/widgets/hero_model.h"
 
 namespace kv {
-
-class Animator;
 
 class LobbyThreeDUnit final : public Component {
  public:
@@ -19,10 +18,8 @@ class LobbyThreeDUnit final : public Component {
   void OnEnabled() override { InitLobbyUnit(); }
   void OnDisabled() override;
 
-  static Routine EndPose(Handle<Animator> animator);
-
   GameObject* treeDObject = nullptr;  // The model's parent.
-  Handle<GameObject> unitObject;
+  HeroModel unitObject;
 };
 
 }  // namespace kv
