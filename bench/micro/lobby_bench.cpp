@@ -70,6 +70,12 @@ void Timed(benchmark::internal::Benchmark* run) {
   run->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 }
 BENCHMARK_CAPTURE(ScreenFirstOpens, COMessageBox, ScreenType::COMessageBox)->Apply(Timed);
+BENCHMARK_CAPTURE(ScreenFirstOpens, Shop, ScreenType::Shop)->Apply(Timed);
+BENCHMARK_CAPTURE(ScreenFirstOpens, ShopBuyPopup, ScreenType::ShopBuyPopup)->Apply(Timed);
+BENCHMARK_CAPTURE(ScreenFirstOpens, PostBox, ScreenType::PostBox)->Apply(Timed);
+BENCHMARK_CAPTURE(ScreenFirstOpens, RewardBox, ScreenType::RewardBox)->Apply(Timed);
+BENCHMARK_CAPTURE(ScreenFirstOpens, KorvanePass, ScreenType::KorvanePass)->Apply(Timed);
+BENCHMARK_CAPTURE(ScreenFirstOpens, TrophyRoad, ScreenType::TrophyRoad)->Apply(Timed);
 BENCHMARK_CAPTURE(ScreenFirstOpens, Option, ScreenType::Option)->Apply(Timed);
 BENCHMARK_CAPTURE(ScreenFirstOpens, UserInfo, ScreenType::UserInfo)->Apply(Timed);
 

@@ -2,14 +2,12 @@
 
 #include "engine/core/format.h"
 #include "foundation/data/global.h"
+#include "foundation/data/tiers.h"
 #include "foundation/tables/safe_numbers.h"
 #include "foundation/text/json_text_parser.h"
 
 namespace kv::Info {
 namespace {
-
-constexpr std::array kTierNumerals = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ"};
-constexpr int kTiersPerLeague = kTierNumerals.size();
 
 // The trophy counts of a row of the road and of the one after it.
 struct Stretch {
@@ -40,10 +38,10 @@ IconTexture User::Icon() const {
                                            : IconPath::HeroStone(iconid - kPlainIconCount + 1));
 }
 
-int User::Tier() const { return Data::Global::Singleton().GetTier(trophy) / kTiersPerLeague; }
+int User::Tier() const { return Data::LeagueOf(Data::Global::Singleton().GetTier(trophy)); }
 
 std::string User::TierLv() const {
-  return kTierNumerals[Data::Global::Singleton().GetTier(trophy) % kTiersPerLeague];
+  return std::string(Data::NumeralOf(Data::Global::Singleton().GetTier(trophy)));
 }
 
 std::string User::TrophyText() const {
