@@ -23,7 +23,17 @@ constexpr float kGazeSlope = 1.19f;
 // A free-standing wall of this many tiles, which fills this share of its box, was built by hand.
 constexpr int kLeastRuinTiles = 36;
 constexpr float kLeastRuinFill = 0.83f;
-constexpr float kCourseHeight = 0.42f;
+constexpr float kCourseHeight = 0.5f;
+constexpr int kMostCourses = 3;
+
+// How deep in the border the rocks give way to trees, and in a free-standing wall a tree has room.
+constexpr float kForestEdge = 1.35f;
+constexpr float kLeastTreeDepth = 1.9f;
+
+struct Circle {
+  Vec2 center;
+  float radius;
+};
 
 Vec2 CenterOf(Tile tile) {
   const Vec3 center = VexTileMap::GetCenterOfTile(tile);
@@ -34,7 +44,7 @@ Vec2 Heading(float degrees) {
   return {std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))};
 }
 
-// The groups of wall tiles that touch each other. The first is the border, if the corner is a wall.
+// The groups of wall tiles that touch each other.
 std::vector<Tiles> FindWalls(const ArenaLayout& layout) {
   const auto remaining = std::make_unique<VexTileMap>(layout.walls);
   const auto take = [&](Tile tile) {
@@ -55,6 +65,13 @@ std::vector<Tiles> FindWalls(const ArenaLayout& layout) {
   return walls;
 }
 
+bool IsBorder(const Tiles& wall) {
+  return std::ranges::any_of(wall, [](Tile tile) {
+    return std::ranges::any_of(kNeighbours,
+                               [tile](Tile step) { return !VexTileMap::Contains(tile + step); });
+  });
+}
+
 bool IsRuin(const Tiles& wall) {
   const auto [west, east] = std::ranges::minmax(wall, {}, &Tile::x);
   const auto [north, south] = std::ranges::minmax(wall, {}, &Tile::y);
@@ -67,12 +84,11 @@ class Dresser {
   Dresser(const Site& site, const Script& script) : site(site), script(script) {}
 
   std::vector<Mesh> Dress() {
-    for (const Tiles& wall : FindWalls(site.layout))
-      IsRuin(wall) ? BuildRuin(wall) : PileRocks(wall);
-    PlantTrees();
+    for (const int side : {0, 1}) RingSpring(side);
+    for (const Tiles& wall : FindWalls(site.layout)) DressWall(wall);
+    PlantForest();
     PlantBushes();
     for (const Vec2 camp : site.layout.camps) LitterCamp(camp);
-    for (const int side : {0, 1}) RingSpring(side);
     StrewMeadow();
     return std::move(placed);
   }
@@ -126,28 +142,44 @@ class Dresser {
     }
   }
 
+  float Depth(Tile tile) const { return -site.ToWall(CenterOf(tile)); }
+
+  // Whether one of the big things on the walls stands there, or within `margin`.
+  bool IsTaken(Vec2 point, float margin = 0) const {
+    return std::ranges::any_of(taken, [&](const Circle& circle) {
+      return glm::distance(point, circle.center) < circle.radius + margin;
+    });
+  }
+
+  void DressWall(Tiles wall) {
+    if (IsBorder(wall)) {
+      std::erase_if(wall, [this](Tile tile) { return Depth(tile) > kForestEdge; });
+      return PileRocks(std::move(wall));
+    }
+    for (const Tile tile : wall) islands.push_back(CenterOf(tile));
+    const Tile heart = std::ranges::max(wall, {}, [this](Tile tile) { return Depth(tile); });
+    if (Depth(heart) > kLeastTreeDepth) {
+      Stand(++loneTrees % 2 == 0 ? "old-oak" : "old-golden-oak", CenterOf(heart), 1.3f);
+      taken.push_back({CenterOf(heart), 1});
+    }
+    IsRuin(wall) ? BuildRuin(wall) : PileRocks(wall);
+  }
+
   // Big boulders go first, as deep in the wall as they are wide, and smaller ones close the gaps.
   void PileRocks(Tiles wall) {
-    constexpr float kDeepest = 1.4f;
-    const auto depth = [this](Tile tile) { return -site.ToWall(CenterOf(tile)); };
-    std::erase_if(wall, [&](Tile tile) { return depth(tile) > kDeepest; });
-    std::ranges::stable_sort(wall, std::greater(), [&](Tile tile) {
-      return depth(tile) + Chance({tile.x, tile.y}, 2) * 0.5f;
+    std::ranges::stable_sort(wall, std::greater(), [this](Tile tile) {
+      return Depth(tile) + Chance({tile.x, tile.y}, 2) * 1.1f;
     });
-    std::vector<std::pair<Vec2, float>> boulders;
     for (const Tile tile : wall) {
       const Vec2 point = CenterOf(tile);
-      if (std::ranges::any_of(boulders, [point](const auto& boulder) {
-            return glm::distance(point, boulder.first) < boulder.second * 0.95f;
-          })) {
-        continue;
+      if (IsTaken(point)) continue;
+      const float radius = std::min(Depth(tile), 0.95f) + Between(0.12f, 0.3f);
+      taken.push_back({point, radius * 0.95f});
+      if (Swell(point / 2.5f, 7) + Between(-0.2f, 0.2f) > 0.62f) {
+        Stand(AnyOf({"shrub", "shrub", "shrub", "heather"}), point, radius * 1.1f);
+      } else {
+        Stand(AnyOf({"boulder", "crag", "slab"}), point, radius, Between(0.9f, 1.45f));
       }
-      const float radius = depth(tile) + Between(0.15f, 0.4f);
-      boulders.emplace_back(point, radius);
-      const bool isShrub = radius < 0.9f && OneIn(3.5f);
-      const char* name =
-          isShrub ? AnyOf({"shrub", "shrub", "heather"}) : AnyOf({"boulder", "crag", "slab"});
-      Stand(name, point, radius, Between(0.85f, 1.3f));
     }
   }
 
@@ -158,23 +190,36 @@ class Dresser {
            isOpen(1, -1) || isOpen(-1, 1) || isOpen(-1, -1);
   }
 
-  // A shell of masonry, fallen to one course in places, with columns and thicket inside.
+  // A raised floor, what is left of the walls round it, and columns and thicket within.
   void BuildRuin(const Tiles& wall) {
-    for (int course = 0; course < 3; ++course) {
-      Tiles toLay = wall;
-      std::erase_if(toLay, [&](Tile tile) {
-        return !IsFace(tile) || 0.9f + Swell(CenterOf(tile) / 1.7f, 3) * 2.2f < course + 0.3f;
+    Tiles standing;
+    for (const Tile tile : wall) {
+      if (IsFace(tile)) {
+        standing.push_back(tile);
+      } else {
+        const Vec2 point = CenterOf(tile);
+        Place("turf", {point.x, kCourseHeight * 0.8f, point.y}, 0, Vec3(kTile * 1.1f));
+      }
+    }
+    LayCourse(standing, 0);
+    for (int course = 1; course <= kMostCourses; ++course) {
+      std::erase_if(standing, [&](Tile tile) {
+        const Vec2 point = CenterOf(tile);
+        return Swell(point / 1.9f, 3) < 0.2f + course * 0.18f ||
+               (course + 1) * kCourseHeight > Headroom(point);
       });
-      if (course % 2 == 1) std::ranges::reverse(toLay);
-      LayCourse(std::move(toLay), course);
+      std::ranges::reverse(standing);
+      LayCourse(standing, course);
     }
     for (const Tile tile : wall) {
-      if (IsFace(tile) || (tile.x + tile.y) % 2 == 1) continue;
       const Vec2 point = CenterOf(tile);
-      if (tile.y % 4 == 0 && OneIn(1.6f)) {
-        Stand(AnyOf({"column", "column", "stump"}), point, 1, Between(0.85f, 1.1f));
-      } else {
-        Stand(AnyOf({"shrub", "shrub", "shrub", "heather"}), point, Between(0.7f, 0.95f), 1.2f);
+      if (IsTaken(point, 0.3f)) continue;
+      if (!IsFace(tile) && Depth(tile) < 1.3f && Headroom(point) > 2.4f && OneIn(1.7f)) {
+        Stand(AnyOf({"column", "column", "stump"}), point, 1);
+        taken.push_back({point, 1.3f});
+      } else if (OneIn(IsFace(tile) ? 7 : 2.5f)) {
+        Stand(AnyOf({"shrub", "shrub", "heather"}), point, Between(0.65f, 0.85f), 1.35f);
+        taken.push_back({point, 0.5f});
       }
     }
   }
@@ -197,19 +242,21 @@ class Dresser {
     }
   }
 
-  void PlantTrees() {
+  void PlantForest() {
     constexpr float kDeepForest = 6;
-    Scatter(kScenerySize, 2.1f, [&](Vec2 point) {
+    Scatter(kScenerySize, 2.3f, [&](Vec2 point) {
       const float depth = -site.ToWall(point);
-      if (depth < 1.3f || depth > kDeepForest) return;
+      if (depth < kForestEdge || depth > kDeepForest) return;
+      const auto isHere = [point](Vec2 tile) { return glm::distance(point, tile) < kTile; };
+      if (std::ranges::any_of(islands, isHere)) return;
       const char* name = TreeAt(point);
       const float size = Between(0.95f, 1.25f) + depth * 0.06f;
       const float room = Headroom(point) / Prop(name).Extent().max.y;
-      Stand(room < 0.8f ? "shrub" : name, point, std::clamp(room, 0.9f, size));
+      Stand(room < 0.8f ? "shrub" : name, point, std::clamp(room, 0.95f, size));
     });
-    Scatter(kScenerySize, 3.1f, [&](Vec2 point) {
+    Scatter(kScenerySize, 3.3f, [&](Vec2 point) {
       if (-site.ToWall(point) < kDeepForest + 0.4f) return;
-      const char* name = OneIn(14) ? "crag" : TreeAt(point);
+      const char* name = TreeAt(point);
       const float size = Between(1.5f, 1.95f);
       Stand(name, point, size, Between(0.8f, 1));
     });
@@ -222,7 +269,7 @@ class Dresser {
   }
 
   void PlantBushes() {
-    Scatter(kPaintedSize, 0.56f, [&](Vec2 point) {
+    Scatter(kPaintedSize, 0.68f, [&](Vec2 point) {
       const float depth = -site.ToBush(point);
       if (depth < 0.08f) return;
       const float size = Between(0.85f, 1.1f) * std::min(1.0f, 0.75f + depth * 0.5f);
@@ -242,12 +289,13 @@ class Dresser {
   // Crystals grow from the wall wherever it comes near the water.
   void RingSpring(int side) {
     const Vec2 spring = site.layout.sides[side].heroes.front();
-    for (float angle = 0; angle < 360; angle += 24) {
+    for (float angle = 0; angle < 360; angle += 40) {
       for (float reach = site.layout.springRadius; reach < site.layout.springRadius + 3;
            reach += 0.2f) {
         const Vec2 point = spring + Heading(angle) * reach;
-        if (site.ToWall(point) > -0.25f) continue;
-        Stand(side == 0 ? "blue-crystals" : "red-crystals", point, Between(0.9f, 1.3f));
+        if (site.ToWall(point) > -0.45f) continue;
+        Stand(side == 0 ? "blue-crystals" : "red-crystals", point, Between(1.1f, 1.4f));
+        taken.push_back({point, 1.0f});
         break;
       }
     }
@@ -263,12 +311,12 @@ class Dresser {
       }
       const float size = Between(0.8f, 1.25f);
       if (toLane < 0.5f) {
-        if (OneIn(5)) Stand(AnyOf({"pebble", "tuft"}), point, size);
+        if (OneIn(7)) Stand(AnyOf({"pebble", "tuft"}), point, size);
       } else if (toWall < 0.9f) {
-        if (OneIn(1.6f)) Stand(AnyOf({"tuft", "tuft", "fern", "fern", "pebble"}), point, size);
-      } else if (Swell(point / 3.5f, 5) > 0.7f) {
+        if (OneIn(2.2f)) Stand(AnyOf({"tuft", "tuft", "sedge", "sedge", "pebble"}), point, size);
+      } else if (Swell(point / 3.5f, 5) > 0.76f) {
         const char* flowers[]{"daisies", "buttercups", "thistles"};
-        if (OneIn(1.7f)) Stand(flowers[ToInt(Swell(point / 6.0f, 6) * 2.99f)], point, size);
+        if (OneIn(2)) Stand(flowers[ToInt(Swell(point / 6.0f, 6) * 2.99f)], point, size);
       } else if (OneIn(11)) {
         Stand(AnyOf({"tuft", "tuft", "tuft", "pebble"}), point, size);
       }
@@ -279,6 +327,9 @@ class Dresser {
   const Script& script;
   std::map<std::string, Mesh> props;
   std::vector<Mesh> placed;
+  std::vector<Circle> taken;
+  std::vector<Vec2> islands;  // The tiles of the free-standing walls.
+  int loneTrees = 0;
   int draws = 0;
 };
 

@@ -166,21 +166,21 @@ Vec3 OldRoad(Vec3 colour, Vec2 point, const Site& site) {
   return mix(colour, laid, Within(-stone.inset, kCrisp));
 }
 
-// A shallow pool that shines from its middle, within a kerb.
+// A shallow pool that shines from its middle, within a kerb. No shadow falls on it.
 Vec3 Spring(Vec3 colour, Vec2 point, const ArenaLayout& layout, int side) {
   const Vec2 offset = point - layout.sides[side].heroes.front();
   const float radius = glm::length(offset);
   const float shore = radius - layout.springRadius;
   if (shore > 3) return colour;
   const Vec3 glow = kSpringGlows[side];
-  colour = mix(colour, glow, Within(shore, 2.4f) * 0.6f);
+  colour = mix(colour, glow, Within(shore - 0.5f, 2.2f) * 0.7f);
   colour = mix(colour, kJoint * 0.8f, Within(shore - 0.3f, kCrisp));
   colour = mix(colour, Rgb(0xF5F1E6), Within(shore - 0.24f, kCrisp));
 
-  Vec3 water = mix(kSides[side], glow, 0.12f + Within(shore + 2.2f, 1.9f) * 0.85f);
+  Vec3 water = mix(kSides[side], glow, 0.2f + Within(shore + 1.7f, 1.9f) * 0.85f);
   const float glint = Within(std::abs(Ragged(point * 0.9f, 50)) - 0.012f, 0.025f);
   const float ripple = Within(std::abs(glm::fract(radius / 1.1f) - 0.5f) - 0.02f, 0.04f);
-  water = mix(water, Vec3(1), glint * 0.2f + ripple * Swell(point, 53) * 0.5f);
+  water = mix(water, Vec3(1), glint * 0.35f + ripple * Swell(point, 53) * 0.5f);
   water *= 1 - Within(-shore - 0.22f * (1 + Sunward(offset)), 0.08f) * 0.2f;
   return mix(colour, water, Within(shore + 0.05f, kCrisp));
 }
@@ -192,9 +192,9 @@ Vec3 Land(Vec2 point, const Site& site) {
   colour = Trodden(colour, point, site.ToCamp(point), kEarth);
   colour = OldRoad(colour, point, site);
   for (const Court& court : site.courts) colour = Paved(colour, point, court);
-  for (const int side : {0, 1}) colour = Spring(colour, point, site.layout, side);
-  colour = mix(colour, kBush * 0.85f, Within(site.ToBush(point), 0.2f));
-  return mix(colour, mix(kBush, kRock, 0.3f), Within(toWall + 0.15f, 0.25f));
+
+  colour = mix(colour, kBush * 1.1f, Within(site.ToBush(point), 0.2f));
+  return mix(colour, mix(kLushGrass, kRock, 0.45f), Within(toWall + 0.15f, 0.25f));
 }
 
 // Where the props fall on the ground when each point slides by `slant` for each unit of height.
@@ -224,9 +224,9 @@ Vec3 Charted(Vec2 point, const Site& site) {
   colour = mix(colour, kLane, Within(toRoad, kEdge));
   colour = mix(colour, kNeutral, Within(site.ToCamp(point) + 1.8f, kEdge));
   for (const Court& court : site.courts) {
-    if (court.radius < 6) continue;
+    if (court.side == Court::kNeutral) continue;
     const float toCourt = glm::distance(point, court.center) - court.radius + 0.6f;
-    colour = mix(colour, mix(kPaving, kSides[court.side], 0.35f), Within(toCourt, kEdge));
+    colour = mix(colour, mix(kPaving, kSides[court.side], 0.15f), Within(toCourt, kEdge));
   }
   for (const int side : {0, 1}) {
     const float radius = glm::distance(point, site.layout.sides[side].heroes.front());
@@ -237,7 +237,7 @@ Vec3 Charted(Vec2 point, const Site& site) {
   colour = mix(colour, colour * kShade, Within(wall(point + Vec2(-0.4f, 0.5f)), 0.3f));
 
   const float toWall = wall(point);
-  const Vec3 top = mix(kRock, kForestFloor * 0.8f, Within(toWall + 0.9f, 0.5f));
+  const Vec3 top = mix(kRock, kForestFloor * 0.8f, Within(toWall + 2.3f, 0.9f));
   return mix(colour, mix(kRock * 0.55f, top, Within(toWall + 0.2f, kEdge)), Within(toWall, kEdge));
 }
 
@@ -257,6 +257,7 @@ Picture PaintGround(const Site& site, const Mesh& props) {
     Vec3 colour = Land(point, site);
     colour *= mix(Vec3(1), kShade, shadows.At(point) * 0.85f);
     colour *= mix(Vec3(1), kShade, shelter.At(point) * 0.7f);
+    for (const int side : {0, 1}) colour = Spring(colour, point, site.layout, side);
     return Vec4(mix(colour, kForestFloor, forest), 1);
   });
   return picture;

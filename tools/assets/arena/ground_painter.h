@@ -8,7 +8,7 @@
 namespace kv::art {
 
 // What the painted ground fades to at its edge, and all the ground beyond.
-const Vec3 kForestFloor = Rgb(0x2A5247);
+const Vec3 kForestFloor = Rgb(0x33604A);
 
 // Covers kPaintedSize, north at the top, with the shadows that `props` cast.
 Picture PaintGround(const Site& site, const Mesh& props);

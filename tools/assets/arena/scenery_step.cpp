@@ -13,11 +13,12 @@
 namespace kv::art {
 namespace {
 
-constexpr float kChunkSize = 5;
+constexpr float kChunkSize = 4;
 constexpr float kCameraPitch = 50;
 
-const Vec3 kSunlight{1.1f, 1.04f, 0.92f};
-const Vec3 kSkylight{0.6f, 0.66f, 0.82f};
+// Brighter than the units' light, as the fog half covers most walls.
+const Vec3 kSunlight{1.16f, 1.1f, 0.96f};
+const Vec3 kSkylight{0.7f, 0.78f, 0.9f};
 
 // The camera never turns, so a face that no corner of the widest screen looks at is never seen.
 bool CanBeSeen(const Triangle& triangle) {
@@ -34,8 +35,8 @@ void Bake(Vertex& vertex, const Site& site) {
   const float sun = glm::smoothstep(-0.05f, 0.95f, glm::dot(vertex.normal, kTowardsSun));
   const float depth = -site.ToWall({vertex.position.x, vertex.position.z});
   const float foot = Within(vertex.position.y - 0.1f, 0.6f) * Within(-depth - 0.2f, 0.2f);
-  const Vec3 lit = vertex.paint.rgb * glm::mix(kSkylight, kSunlight, sun) * (1 - foot * 0.25f);
-  const Vec3 hazy = glm::mix(lit, kForestFloor, glm::smoothstep(2.0f, 14.0f, depth) * 0.35f);
+  const Vec3 lit = vertex.paint.rgb * glm::mix(kSkylight, kSunlight, sun) * (1 - foot * 0.15f);
+  const Vec3 hazy = glm::mix(lit, kForestFloor, glm::smoothstep(2.0f, 14.0f, depth) * 0.2f);
   vertex.paint = {glm::mix(hazy, vertex.paint.rgb, vertex.paint.glow)};
   // With the light baked, one normal for all lets faces of a colour share their corners.
   vertex.normal = kUp;

@@ -14,8 +14,8 @@ constexpr float kLaneHalfWidth = 2.1f;
 constexpr int kFieldCells = 256;
 
 constexpr float kCitadelCourt = 7.2f;
-constexpr float kSpringCourt = 6.4f;
-constexpr float kForecourt = 4.8f;
+constexpr float kSpringCourt = 5.6f;
+
 constexpr float kTowerCourt = 2.4f;
 constexpr float kMiddleCourt = 4.8f;
 
@@ -47,6 +47,9 @@ Field LaneDistances(const ArenaLayout& layout) {
     road.insert(road.begin(), layout.sides[0].citadel);
     road.back() = layout.sides[1].citadel;
     roads.push_back(Rounded(Rounded(road)));
+  }
+  for (const ArenaLayout::Side& side : layout.sides) {
+    roads.push_back({side.heroes.front(), side.citadel});
   }
   return Field(kFieldCells, kPaintedSize, [&](Vec2 point) {
     float nearest = kFarAway;
@@ -167,7 +170,7 @@ Site::Site(const ArenaLayout& layout)
   for (int side = 0; side < std::ssize(layout.sides); ++side) {
     const Vec2 citadel = layout.sides[side].citadel;
     const Vec2 spring = layout.sides[side].heroes.front();
-    courts.push_back({(citadel + spring) / 2.0f, kForecourt, side, kFarAway});
+
     courts.push_back({spring, kSpringCourt, side, layout.springRadius + 1});
     courts.push_back({citadel, kCitadelCourt, side, 3.6f});
     for (const Vec2 tower : layout.sides[side].towers) {
