@@ -226,7 +226,7 @@ Vec3 Charted(Vec2 point, const Site& site) {
   for (const Court& court : site.courts) {
     if (court.side == Court::kNeutral) continue;
     const float toCourt = glm::distance(point, court.center) - court.radius + 0.6f;
-    colour = mix(colour, mix(kPaving, kSides[court.side], 0.15f), Within(toCourt, kEdge));
+    colour = mix(colour, mix(kPaving, kSides[court.side], 0.25f), Within(toCourt, kEdge));
   }
   for (const int side : {0, 1}) {
     const float radius = glm::distance(point, site.layout.sides[side].heroes.front());
@@ -237,7 +237,7 @@ Vec3 Charted(Vec2 point, const Site& site) {
   colour = mix(colour, colour * kShade, Within(wall(point + Vec2(-0.4f, 0.5f)), 0.3f));
 
   const float toWall = wall(point);
-  const Vec3 top = mix(kRock, kForestFloor * 0.8f, Within(toWall + 2.3f, 0.9f));
+  const Vec3 top = mix(kRock, kForestFloor * 0.8f, Within(toWall + 3.1f, 0.4f));
   return mix(colour, mix(kRock * 0.55f, top, Within(toWall + 0.2f, kEdge)), Within(toWall, kEdge));
 }
 
