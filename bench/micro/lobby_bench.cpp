@@ -3,6 +3,8 @@
 
 #include "app/game_manager.h"
 #include "engine/render/compositor.h"
+#include "foundation/model/game.h"
+#include "foundation/model/my.h"
 #include "lobby/stack/ui_manager.h"
 #include "support/temp_folder.h"
 #include "wiring/game.h"
@@ -11,6 +13,7 @@ namespace kv {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 45;
+constexpr int kEntranceFrames = 68;  // The lobby fades in and readies its pictures.
 
 GameOptions Drawn() {
   GameOptions options;
@@ -45,6 +48,21 @@ void TitleIsDrawn(benchmark::State& state) {
 }
 BENCHMARK(TitleIsDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// With no server the overall ranking would be empty.
+void FillRanking() {
+  constexpr int kListed = 100;
+  for (int place = 1; place <= kListed; ++place) {
+    const Info::Rank entry{
+        .usn = {}, .name = fmt::format("Player {}", place), .trophy = kListed - place, .time = {}};
+    Info::Game::Singleton().rankDic[0].top.push_back(std::make_shared<Info::Rank>(entry));
+  }
+}
+
+UIParameters ParametersOf(ScreenType type) {
+  if (type != ScreenType::HeroInfo && type != ScreenType::UpgradePopup) return {};
+  return {Info::My::Singleton().inven.GetUnit(1)};
+}
+
 void ScreenFirstOpens(benchmark::State& state, ScreenType type) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -53,11 +71,12 @@ void ScreenFirstOpens(benchmark::State& state, ScreenType type) {
     game->OpenScene("Lobby");
     GameManager::Singleton().isNotice = true;
     game->Step(kFrameSeconds);
-    game->Step(1);  // Past the entrance fade.
+    FillRanking();
+    for (int frame = 0; frame < kEntranceFrames; ++frame) game->Step(kFrameSeconds);
     StepAndDraw(*game);
     state.ResumeTiming();
 
-    UIManager::Open(type);
+    UIManager::Open(type, ParametersOf(type));
     StepAndDraw(*game);
 
     state.PauseTiming();
@@ -76,6 +95,10 @@ BENCHMARK_CAPTURE(ScreenFirstOpens, PostBox, ScreenType::PostBox)->Apply(Timed);
 BENCHMARK_CAPTURE(ScreenFirstOpens, RewardBox, ScreenType::RewardBox)->Apply(Timed);
 BENCHMARK_CAPTURE(ScreenFirstOpens, KorvanePass, ScreenType::KorvanePass)->Apply(Timed);
 BENCHMARK_CAPTURE(ScreenFirstOpens, TrophyRoad, ScreenType::TrophyRoad)->Apply(Timed);
+BENCHMARK_CAPTURE(ScreenFirstOpens, HeroList, ScreenType::HeroList)->Apply(Timed);
+BENCHMARK_CAPTURE(ScreenFirstOpens, HeroInfo, ScreenType::HeroInfo)->Apply(Timed);
+BENCHMARK_CAPTURE(ScreenFirstOpens, UpgradePopup, ScreenType::UpgradePopup)->Apply(Timed);
+BENCHMARK_CAPTURE(ScreenFirstOpens, Ranking, ScreenType::Ranking)->Apply(Timed);
 BENCHMARK_CAPTURE(ScreenFirstOpens, Option, ScreenType::Option)->Apply(Timed);
 BENCHMARK_CAPTURE(ScreenFirstOpens, UserInfo, ScreenType::UserInfo)->Apply(Timed);
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/render/graphics.h"
 
 namespace kv {
 namespace {
@@ -112,6 +113,10 @@ const Picture& Texture::Pixels() const {
 
 void Texture::SetRepeats(bool repeat) {
   if (std::exchange(repeats, repeat) != repeat) texture.Release();
+}
+
+void Texture::Prepare() const {
+  if (Graphics::IsAvailable()) Bind();
 }
 
 void Texture::Bind() const {

@@ -42,6 +42,9 @@ class Texture {
 
   void SetRepeats(bool repeat);
 
+  // Does ahead of time the work of its first draw. Call it outside of drawing.
+  void Prepare() const;
+
   // For Graphics: makes it the texture of the active unit.
   virtual void Bind() const;
 
