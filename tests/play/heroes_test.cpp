@@ -1,7 +1,6 @@
 // The hero list, a hero's details, the upgrade and the practice battle.
 #include "app/web_server.h"
 #include "engine/anim/animator.h"
-#include "engine/core/scene.h"
 #include "engine/ui/ui.h"
 #include "foundation/model/game.h"
 #include "foundation/model/my.h"
@@ -208,7 +207,9 @@ TEST_F(HeroesTest, AnyHeroCanBePractisedBeforeTheFirstMatchAndItsDetailsReopenAf
   EXPECT_FALSE(game.userList[0]);
   EXPECT_EQ(Wire().Count("gameStart"), 0);
 
-  Scene::Load("Lobby");
+  PressBack();
+  EXPECT_EQ(BoxText(), Say("MsgGiveUpQ"));
+  Tap("COMessageBox/Ok");
   WaitUntilTappable("HeroInfo/Practise");
   EXPECT_EQ(TextOf("About/Name"), "Cairn");
   PressBack();
