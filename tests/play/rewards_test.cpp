@@ -3,6 +3,7 @@
 #include "engine/ui/ui.h"
 #include "foundation/model/game.h"
 #include "foundation/model/my.h"
+#include "lobby/stack/ui_manager.h"
 #include "play/support/play_test.h"
 
 namespace kv {
@@ -230,6 +231,20 @@ TEST_F(RewardsTest, PostsAreTakenOnceAndRemovedUntilTheBoxIsEmpty) {
   EXPECT_TRUE(Info::Game::Singleton().postList.empty());
 }
 
+TEST_F(RewardsTest, StonesArriveEvenWhenTheirBoxIsNeverClosedOrHasNoSlotForThem) {
+  const std::string stones = R"({"stone": 10, "hero": 5})";
+  const std::string reply =
+      fmt::format(R"({{"code": 200, "rewards": [{0},{0},{0},{0},{0}]}})", stones);
+  for (int claim = 0; claim < 2; ++claim) {
+    Wire().AnswerNext("adShow", reply);
+    WebServer::Singleton().ADShow();
+    AwaitServer();
+  }
+  UIManager::Open(ScreenType::RewardBox);
+  CollectRewards();
+  EXPECT_EQ(Me().inven.GetUnit(kFirstHero)->stone, 100);
+}
+
 TEST_F(RewardsTest, TheRowsFollowThePollAndWordEveryKindOfPost) {
   Tap("TopUI/Post");
   ServeOddPosts();
@@ -303,6 +318,10 @@ TEST_F(RewardsTest, TheRoadIsClaimedInOrderAndPointsAtTheNextBox) {
   EXPECT_FALSE(Row(2, "Pop").IsActiveSelf());
   EXPECT_TRUE(Row(4, "Pop").IsActiveSelf());
   EXPECT_EQ(Row(3, "Card/Stand/Hero").ChildCount(), 1);
+  EXPECT_EQ(Row(11, "Card/Stand/Hero").ChildCount(), 0) << "far out of view";
+  ScrollTo("Content");
+  Step();
+  EXPECT_EQ(Row(23, "Card/Stand/Hero").ChildCount(), 1);
   ExpectSameAfterRestart();
 }
 
@@ -327,6 +346,10 @@ TEST_P(RewardsLooks, EveryScreenReadsWell) {
   Tap("Letter/Accept");
   ServeOddPosts();
   See("post-box-full");
+  Info::Game::Singleton().postList.clear();
+  Me().adTime = DateTime::Now();
+  Step();
+  See("post-box-empty");
   PressBack();
 
   Tap("Home/Pass");

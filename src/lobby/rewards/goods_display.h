@@ -16,7 +16,4 @@ std::string AmountText(int amount);
 // Shows the object at `index` and hides the others; all of them, if there is no such index.
 void ShowOnly(std::span<GameObject* const> objects, int index);
 
-// Stands a hero's model under `holder`, facing the player, unless one is there already.
-void ShowHeroModel(GameObject& holder, int code);
-
 }  // namespace kv

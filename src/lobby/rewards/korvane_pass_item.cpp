@@ -11,6 +11,7 @@
 #include "foundation/text/localization.h"
 #include "lobby/popups/co_message_box.h"
 #include "lobby/rewards/goods_display.h"
+#include "lobby/rewards/hero_stand.h"
 #include "lobby/rewards/reward_track.h"
 #include "lobby/stack/ui_manager.h"
 
@@ -93,7 +94,7 @@ void KorvanePassItem::SetReward(Slot slot, const RewardObjects& objects, int typ
       count[slot]->SetText(AmountText(value));
       break;
     case Data::RewardKind::Hero:
-      ShowHeroModel(*objects[type], seasonHero);
+      objects[type]->GetComponent<HeroStand>()->Show(seasonHero);
       label[slot]->SetText(Localization::GetNumbered("Unit", seasonHero));
       break;
     default: break;

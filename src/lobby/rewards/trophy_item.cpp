@@ -10,6 +10,7 @@
 #include "foundation/text/localization.h"
 #include "lobby/popups/co_message_box.h"
 #include "lobby/rewards/goods_display.h"
+#include "lobby/rewards/hero_stand.h"
 #include "lobby/rewards/reward_track.h"
 
 namespace kv {
@@ -84,7 +85,7 @@ void TrophyItem::ShowReward(const Data::TrophyRow& row) {
       label->SetText(Localization::GetNumbered("Box", row.box));
       break;
     case Data::TrophyRow::kHero:
-      ShowHeroModel(*rewardList[row.type], row.hero);
+      rewardList[row.type]->GetComponent<HeroStand>()->Show(row.hero);
       label->SetText(Localization::GetNumbered("Unit", row.hero));
       break;
     default: break;
