@@ -1,5 +1,5 @@
 // The game's program: reads the options and starts the game.
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -69,7 +69,8 @@ std::string ReadOptions(const Arguments& arguments, GameOptions& options) {
   }
   const std::vector<std::string> scenes = Scene::AllNames();
   if (std::ranges::find(scenes, arguments.scene) == scenes.end()) {
-    return fmt::format("--scene: there is no scene {}", arguments.scene);
+    return fmt::format("--scene: there is no scene {}; there are {}", arguments.scene,
+                       fmt::join(scenes, ", "));
   }
   return {};
 }

@@ -136,7 +136,7 @@ void Game::OpenScene(const std::string& name) {
   Info::Game::Mode& mode = Info::Game::Singleton().mode;
   if (mode == Info::Game::Mode::None) {
     if (name == "Arena") mode = Info::Game::Mode::MOBA;
-    if (name == "Test" || name == "SkillTest") mode = Info::Game::Mode::Test;
+    if (name == "Test") mode = Info::Game::Mode::Test;
   }
   Scene::Load(name);
 }

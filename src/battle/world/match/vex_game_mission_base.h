@@ -50,6 +50,9 @@ class VexGameMissionBase {
   virtual void OnDyingUnit(UnitEntity& /*unit*/) {}
   virtual void OnEvent(const VexEventObject& /*eventObject*/) {}
 
+  // Puts the hero under the local player's control.
+  static void GiveToPlayer(UnitEntity& hero);
+
  protected:
   // Blue's rows of the unit table.
   static constexpr int kCitadelCode = 1000;
@@ -72,8 +75,7 @@ class VexGameMissionBase {
 
   // The hero of a roster slot, added to its side; null when the slot has none to place.
   UnitEntity* PlaceHero(size_t slot, Team force, const Placement& placement);
-  // Hands a hero to the controls and the camera, or to the AI on a lane.
-  static void GiveToPlayer(UnitEntity& hero);
+  // Hands a hero to the AI on a lane.
   static void GiveToAI(UnitEntity& hero, int lane);
   UnitEntity* PlaceTower(Team force, const Placement& placement);
   void PlayStartEffects(Team force) const;
