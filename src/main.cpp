@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/command_line.h"
+#include "engine/core/folder_claim.h"
 #include "engine/core/scene.h"
 #include "foundation/tables/text_parsing.h"
 #include "wiring/game.h"
@@ -95,6 +96,8 @@ int Main(int argc, char** argv) {
     fmt::print(stderr, "korvane: {}\n", fault);
     return EXIT_FAILURE;
   }
+  const std::unique_ptr<FolderClaim> claim = FolderClaim::Take(options.engine.dataDir);
+  if (!claim) return EXIT_FAILURE;
   const std::unique_ptr<Game> game = Game::Start(options);
   if (!game) return EXIT_FAILURE;
   game->OpenScene(arguments.scene);

@@ -1,0 +1,24 @@
+// Keeps a folder to one running program, so that two copies never overwrite each other's files.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace kv {
+
+// The claim ends with the object, or with the process however that ends.
+class FolderClaim {
+ public:
+  // Makes the folder if need be. Null, with one error logged, when it is taken or cannot be written.
+  static std::unique_ptr<FolderClaim> Take(const std::filesystem::path& folder);
+
+  FolderClaim(const FolderClaim&) = delete;
+  ~FolderClaim();
+
+ private:
+  explicit FolderClaim(int file) : file(file) {}
+
+  int file;
+};
+
+}  // namespace kv

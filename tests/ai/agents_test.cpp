@@ -1,0 +1,202 @@
+#include "ai/vex_component_ai.h"
+#include "ai/runtime/behavior_tree.h"
+#include "ai/trees/trees.h"
+#include "ai/vex_vevuzevo_ai.h"
+#include "ai/vex_monster_ai.h"
+#include "ai/vex_player_control_ai.h"
+#include "battle/support/battle_test.h"
+#include "battle/world/entity_animation.h"
+#include "combat/buffs/all_effects.h"
+#include "combat/buffs/buff.h"
+#include "combat/combat.h"
+
+namespace kv {
+namespace {
+
+using AIType = VexComponent_AI::AIType;
+using Command = VexPlayerControlAI::Command;
+
+constexpr int kKnight = 5;
+constexpr int kBlueTower = 1001;
+constexpr int kBlueFootman = 1002;
+constexpr int kRedFootman = 2002;
+
+class AgentTest : public BattleTest {
+ protected:
+  static VexPlayerControlAI& Controls() { return *Player().AI()->PlayerControlAI(); }
+  static UnitEntity* TargetOf(const UnitEntity& unit) { return unit.AI()->UnitAI()->onTargetUnit; }
+
+  static void SetLife(UnitEntity& unit, double ratio) {
+    unit.combat->SetCurrentLifePoint(unit.combat->CurrentLifePointMax() * ratio);
+  }
+
+  // The agents take a frame to start, and drop whatever was posted before.
+  void StartWithPlayer() {
+    StartEmpty();
+    PlacePlayer(kKnight, kZero);
+    Step(2);
+  }
+
+  void ExpectStandsStill(const UnitEntity& unit) {
+    Step(3);
+    const Vec3 position = unit.Position();
+    Play(1);
+    EXPECT_EQ(unit.Position(), position);
+    EXPECT_EQ(unit.selfAnimation->RequestedAnimation(), Data::AnimationDefine::Idle);
+  }
+};
+
+TEST_F(AgentTest, TheLastPostedMoveIsWalkedToItsEnd) {
+  StartWithPlayer();
+  Controls().MoveCommand({-5, 0, 0});
+  Controls().MoveCommand({5, 0, 0});
+  Step(2);
+  EXPECT_TRUE(RunUntil([] { return Controls().CurrentActiveCommand() == Command::Invalid; }));
+  EXPECT_LT(Distance(Player().Position(), {5, 0, 0}), 1);
+  ExpectStandsStill(Player());
+}
+
+TEST_F(AgentTest, AnAttackOrderKillsItsTargetAndNoOther) {
+  StartWithPlayer();
+  UnitEntity& victim = PlaceUnit(kRedFootman, Team::Red, {6, 0, 0});
+  const UnitEntity& bystander = PlaceUnit(kRedFootman, Team::Red, {4, 0, 1.5f});
+  Controls().ChaseTargetCommand(&victim);
+  EXPECT_TRUE(RunUntil([&] { return !victim.isAlive; }, 30));
+  Play(2);
+  EXPECT_TRUE(bystander.combat->IsAtFullLife());
+  EXPECT_EQ(TargetOf(Player()), nullptr);
+}
+
+TEST_F(AgentTest, SkillCommandsReportOnceInRange) {
+  StartWithPlayer();
+  std::vector<Vec3> reports;
+  const auto report = [&] { reports.push_back(Player().Position()); };
+  Controls().SkillAreaCommand({0, 0, 6}, 2, report);
+  Play(3);
+  UnitEntity& target = PlaceUnit(kRedFootman, Team::Red, {8, 0, 0});
+  Controls().SkillChaseCommand(&target, 4, report);
+  EXPECT_TRUE(RunUntil([&] { return !target.combat->IsAtFullLife(); }));
+
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_NEAR(Distance(reports[0], {0, 0, 6}), 2, 0.2f);
+  EXPECT_NEAR(Distance(reports[1], {8, 0, 0}), 4, 0.3f);
+}
+
+TEST_F(AgentTest, ARecallGoesHomeUnlessTheHeroWalks) {
+  StartWithPlayer();
+  Controls().TownPortalCommand();
+  Play(1);
+  Controls().MoveCommand({1, 0, 0});
+  Play(4);
+  EXPECT_LT(Length(Player().Position()), 2);
+
+  Controls().TownPortalCommand();
+  EXPECT_TRUE(RunUntil([] { return Length(Player().Position()) > 20; }, 3.5f));
+}
+
+TEST_F(AgentTest, AStunWipesTheCommandAndPlaysNoDeath) {
+  StartWithPlayer();
+  Controls().MoveCommand({9, 0, 0});
+  Play(0.3f);
+  Player().buff->Apply<BuffStunned>(nullptr, 0.5f);
+  EXPECT_FALSE(RunUntil([] { return Player().selfAnimation->RequestedAnimation() == Data::AnimationDefine::Die; }, 1));
+  EXPECT_EQ(Controls().CurrentActiveCommand(), Command::Invalid);
+  ExpectStandsStill(Player());
+}
+
+TEST_F(AgentTest, AutomaticModeCanBeSwitchedAtAnyMoment) {
+  StartMatch();
+  for (int frames = 1; frames < 100; frames += 2) {
+    Player().AI()->SetAIType(AIType::Hero, true);
+    EXPECT_EQ(Player().AI()->PlayerControlAI(), nullptr);
+    Step(frames);
+    Player().AI()->SetAIType(AIType::Player, true);
+    Step(3);
+    EXPECT_FALSE(Player().AI()->UnitAI()->isMoving);
+  }
+  StartEmpty();
+  PlacePlayer(kKnight, kZero).AI()->SetAIType(AIType::Hero, true);
+  Play(0.5f);
+  EXPECT_NE(Player().Position(), kZero);
+  Player().AI()->SetAIType(AIType::Player, true);
+  ExpectStandsStill(Player());
+}
+
+TEST_F(AgentTest, TowersAndMinionsTakeHeroesLastUnlessAHeroCalls) {
+  for (const int code : {kBlueTower, kBlueFootman}) {
+    StartEmpty();
+    const UnitEntity& guard = Wake(PlaceUnit(code, Team::Blue, kZero));
+    UnitEntity& ally = PlaceHero(kKnight, Team::Blue, {-3, 0, 0});
+    UnitEntity& enemyHero = PlaceHero(kKnight, Team::Red, {0, 0, 2.5f});
+    const UnitEntity& enemyMinion = PlaceUnit(kRedFootman, Team::Red, {3.5f, 0, 0});
+    Step(8);
+    EXPECT_EQ(TargetOf(guard), &enemyMinion);
+
+    ally.AI()->OnDamage(&ally);
+    Step(3);
+    EXPECT_EQ(TargetOf(guard), &enemyMinion);
+    ally.AI()->OnDamage(&enemyHero);
+    Step(3);
+    EXPECT_EQ(TargetOf(guard), &enemyHero);
+
+    enemyHero.isInSantuaryArea = true;
+    EXPECT_TRUE(RunUntil([&] { return TargetOf(guard) == &enemyMinion; }, 3));
+  }
+}
+
+TEST_F(AgentTest, AMonsterFightsBackWithinItsLeashAndWalksHomeHealing) {
+  StartEmpty();
+  UnitEntity& monster = Wake(PlaceUnit(1, Team::Neutral, kZero));
+  UnitEntity& hero = PlaceHero(kKnight, Team::Blue, {4, 0, 0});
+  ExpectStandsStill(monster);
+
+  SetLife(monster, 0.5);
+  monster.AI()->OnDamage(&hero);
+  EXPECT_TRUE(RunUntil([&] { return !hero.combat->IsAtFullLife(); }));
+  hero.SetPosition({9.9f, 0, 0});
+  EXPECT_TRUE(RunUntil([&] { return monster.Position().x > 6.9f; }));
+  EXPECT_TRUE(RunUntil([&] { return Length(monster.Position()) < 1 && monster.combat->IsAtFullLife(); }));
+}
+
+TEST_F(AgentTest, AHurtHeroRecallsHealsAndSetsOutAgain) {
+  StartMatch();
+  UnitEntity& hero = *World().GetHero(1);
+  Play(4);
+  StopAllAI();
+  SetLife(Wake(hero), 0.2);
+  EXPECT_TRUE(RunUntil([&] { return hero.combat->IsAtFullLife(); }, 30));
+  EXPECT_TRUE(hero.isInSantuaryArea);
+  const Vec3 home = hero.Position();
+  EXPECT_TRUE(RunUntil([&] { return Distance(hero.Position(), home) > 12; }));
+}
+
+void ExpectBound(const NodeOutline& node, const Bindings& bindings) {
+  EXPECT_TRUE(node.id == 0 || bindings[node.id].tick) << BLUnitAI::ActionName(node.id);
+  for (const NodeOutline& child : node.children) ExpectBound(child, bindings);
+}
+
+TEST_F(AgentTest, EveryTreeIsBoundAndAFightWithNobodyEndsOnItsSecondTick) {
+  StartEmpty();
+  UnitEntity& hero = PlaceHero(kKnight, Team::Blue, kZero);
+  VexPlayerControlAI player(hero);
+  VexVevuzevoAI leashed(hero);
+  VexMonsterAI monster(hero);
+  VexUnitBaseAI plain(hero);
+  using namespace outlines;
+  const std::pair<const NodeOutline*, VexAIBase*> uses[] = {
+      {&BTUnitAIT4(), &leashed}, {&BTUnitAIT5(), &leashed}, {&BTUnitAIT6(), &leashed}, {&BTUnitAIT7(), &monster},
+      {&BTUnitAIT9(), &player}, {&BTUnitAIT10(), &plain}, {&BTUnitAIT11(), &plain}};
+  for (const auto& [outline, agent] : uses) ExpectBound(*outline, agent->GetBindings());
+
+  const std::pair<const NodeOutline*, TreeResult> ends[] = {
+      {&BTUnitAIT0(), TreeResult::Success}, {&BTUnitAIT1(), TreeResult::Failure}, {&BTUnitAIT2(), TreeResult::Success},
+      {&BTUnitAIT3(), TreeResult::Failure}, {&BTUnitAIT8(), TreeResult::Success}};
+  for (const auto& [outline, result] : ends) {
+    BehaviorTree tree("Alone", *outline, player);
+    EXPECT_EQ(tree.Tick(), TreeResult::Running);
+    EXPECT_EQ(tree.Tick(), result);
+  }
+}
+
+}  // namespace
+}  // namespace kv
