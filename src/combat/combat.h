@@ -66,22 +66,34 @@ class Combat {
   float CurrentCritical() const { return std::min(combatStatus.Critical(), kMaxCritical); }
   float CurrentCriticalMultiplier() const { return combatStatus.CriticalMultiplier(); }
   float CurrentStunResistance() const { return std::min(combatStatus.StunResistance(), kMaxRate); }
-  float CurrentKnockbackResistance() const { return std::min(combatStatus.KnockbackResistance(), kMaxRate); }
-  float CurrentAirboneResistance() const { return std::min(combatStatus.AirboneResistance(), kMaxRate); }
+  float CurrentKnockbackResistance() const {
+    return std::min(combatStatus.KnockbackResistance(), kMaxRate);
+  }
+  float CurrentAirboneResistance() const {
+    return std::min(combatStatus.AirboneResistance(), kMaxRate);
+  }
   float CurrentComaTransImunity() const { return combatStatus.ComaTransImunity(); }
   float CurrentComaImmunity() const { return combatStatus.ComaImmunity(); }
-  float CurrentHealingEfficiency() const { return std::min(combatStatus.HealingEfficiency(), kMaxGain); }
+  float CurrentHealingEfficiency() const {
+    return std::min(combatStatus.HealingEfficiency(), kMaxGain);
+  }
   float CurrentRegeneration() const { return std::min(combatStatus.HpRegen(), kMaxRate); }
   float CurrentStunRate() const { return std::min(combatStatus.StunRate(), kMaxRate); }
   float CurrentKnockbackRate() const { return std::min(combatStatus.KnockbackRate(), kMaxRate); }
   float CurrentAirboneRate() const { return std::min(combatStatus.AirboneRate(), kMaxRate); }
   float CurrentReflectRate() const { return std::min(combatStatus.ReflectRate(), kMaxRate); }
   float CurrentVampiric() const { return std::min(combatStatus.Vampiric(), kMaxGain); }
-  float CurrentMagicalAbsorption() const { return std::min(combatStatus.MagicalAbsorption(), kMaxGain); }
+  float CurrentMagicalAbsorption() const {
+    return std::min(combatStatus.MagicalAbsorption(), kMaxGain);
+  }
   float CurrentCounter() const { return std::min(combatStatus.Counter(), kMaxRate); }
   float CurrentAccurancy() const { return std::min(combatStatus.Accurancy(), kMaxRate); }
-  float CurrentDamageReduction() const { return std::min(combatStatus.DamageReduction(), kMaxModifier); }
-  float CurrentDamageIncrease() const { return std::min(combatStatus.DamageIncrease(), kMaxModifier); }
+  float CurrentDamageReduction() const {
+    return std::min(combatStatus.DamageReduction(), kMaxModifier);
+  }
+  float CurrentDamageIncrease() const {
+    return std::min(combatStatus.DamageIncrease(), kMaxModifier);
+  }
   float CurrentEvade() const { return std::min(combatStatus.Evade(), kMaxModifier); }
   float CurrentPhysicalImunity() const { return combatStatus.PhysicalImunity(); }
   float CurrentMagicalImunity() const { return combatStatus.MagicalImunity(); }

@@ -1,9 +1,9 @@
-#include "ai/vex_component_ai.h"
 #include "ai/runtime/behavior_tree.h"
 #include "ai/trees/trees.h"
-#include "ai/vex_vevuzevo_ai.h"
+#include "ai/vex_component_ai.h"
 #include "ai/vex_monster_ai.h"
 #include "ai/vex_player_control_ai.h"
+#include "ai/vex_vevuzevo_ai.h"
 #include "battle/support/battle_test.h"
 #include "battle/world/entity_animation.h"
 #include "combat/buffs/all_effects.h"
@@ -99,7 +99,9 @@ TEST_F(AgentTest, AStunWipesTheCommandAndPlaysNoDeath) {
   Controls().MoveCommand({9, 0, 0});
   Play(0.3f);
   Player().buff->Apply<BuffStunned>(nullptr, 0.5f);
-  EXPECT_FALSE(RunUntil([] { return Player().selfAnimation->RequestedAnimation() == Data::AnimationDefine::Die; }, 1));
+  EXPECT_FALSE(RunUntil(
+      [] { return Player().selfAnimation->RequestedAnimation() == Data::AnimationDefine::Die; },
+      1));
   EXPECT_EQ(Controls().CurrentActiveCommand(), Command::Invalid);
   ExpectStandsStill(Player());
 }
@@ -155,7 +157,8 @@ TEST_F(AgentTest, AMonsterFightsBackWithinItsLeashAndWalksHomeHealing) {
   EXPECT_TRUE(RunUntil([&] { return !hero.combat->IsAtFullLife(); }));
   hero.SetPosition({9.9f, 0, 0});
   EXPECT_TRUE(RunUntil([&] { return monster.Position().x > 6.9f; }));
-  EXPECT_TRUE(RunUntil([&] { return Length(monster.Position()) < 1 && monster.combat->IsAtFullLife(); }));
+  EXPECT_TRUE(
+      RunUntil([&] { return Length(monster.Position()) < 1 && monster.combat->IsAtFullLife(); }));
 }
 
 TEST_F(AgentTest, AHurtHeroRecallsHealsAndSetsOutAgain) {
@@ -184,13 +187,16 @@ TEST_F(AgentTest, EveryTreeIsBoundAndAFightWithNobodyEndsOnItsSecondTick) {
   VexUnitBaseAI plain(hero);
   using namespace outlines;
   const std::pair<const NodeOutline*, VexAIBase*> uses[] = {
-      {&BTUnitAIT4(), &leashed}, {&BTUnitAIT5(), &leashed}, {&BTUnitAIT6(), &leashed}, {&BTUnitAIT7(), &monster},
-      {&BTUnitAIT9(), &player}, {&BTUnitAIT10(), &plain}, {&BTUnitAIT11(), &plain}};
+      {&BTUnitAIT4(), &leashed}, {&BTUnitAIT5(), &leashed}, {&BTUnitAIT6(), &leashed},
+      {&BTUnitAIT7(), &monster}, {&BTUnitAIT9(), &player},  {&BTUnitAIT10(), &plain},
+      {&BTUnitAIT11(), &plain}};
   for (const auto& [outline, agent] : uses) ExpectBound(*outline, agent->GetBindings());
 
-  const std::pair<const NodeOutline*, TreeResult> ends[] = {
-      {&BTUnitAIT0(), TreeResult::Success}, {&BTUnitAIT1(), TreeResult::Failure}, {&BTUnitAIT2(), TreeResult::Success},
-      {&BTUnitAIT3(), TreeResult::Failure}, {&BTUnitAIT8(), TreeResult::Success}};
+  const std::pair<const NodeOutline*, TreeResult> ends[] = {{&BTUnitAIT0(), TreeResult::Success},
+                                                            {&BTUnitAIT1(), TreeResult::Failure},
+                                                            {&BTUnitAIT2(), TreeResult::Success},
+                                                            {&BTUnitAIT3(), TreeResult::Failure},
+                                                            {&BTUnitAIT8(), TreeResult::Success}};
   for (const auto& [outline, result] : ends) {
     BehaviorTree tree("Alone", *outline, player);
     EXPECT_EQ(tree.Tick(), TreeResult::Running);

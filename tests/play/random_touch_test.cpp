@@ -26,7 +26,8 @@ class RandomTouchTest : public PlayTest, public testing::WithParamInterface<int>
   Vec2 SomeButton() {
     std::vector<Button*> buttons;
     for (const GameObject* root : Scene::Roots()) {
-      if (root->IsActiveSelf()) std::ranges::copy(root->GetComponentsInChildren<Button>(), std::back_inserter(buttons));
+      if (root->IsActiveSelf())
+        std::ranges::copy(root->GetComponentsInChildren<Button>(), std::back_inserter(buttons));
     }
     if (buttons.empty()) return Anywhere();
     return CenterOf(buttons[random.Range(0, static_cast<int>(buttons.size()))]->Object());

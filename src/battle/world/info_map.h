@@ -23,8 +23,8 @@ class Map final : public Component {
   Anchors red_hero;
   Anchors red_minion;
   Anchors monster;
-  Anchors paths;         // Blue's lanes, then Red's; the children of each are its waypoints.
-  Anchors healingZones;  // Blue's, then Red's.
+  Anchors paths;             // Blue's lanes, then Red's; the children of each are its waypoints.
+  Anchors healingZones;      // Blue's, then Red's.
   Handle<Transform> bushes;  // Each box collider below it is a bush.
 
   // The first anchor that is not set, such as "red_tower[2]".

@@ -36,7 +36,9 @@ class VexComponent_Pathfinder final : public VexComponentBase {
   bool IsFollowTarget() const { return currentTask == Task::FollowTarget; }
   Vec3 RecentDirection() const { return recentDirection; }
   // The current path, start first.
-  std::span<const VexPointInt2> Path() const { return {savedAStarPointList.data(), totalAStarCount}; }
+  std::span<const VexPointInt2> Path() const {
+    return {savedAStarPointList.data(), totalAStarCount};
+  }
   // Draws the path for one frame, for developer scenes.
   void DrawDebug() const;
 

@@ -128,7 +128,10 @@ class BuffGainSP final : public BuffBase {
  public:
   static constexpr Code kCode = Code::GainSP;
   BuffGainSP(float time, float value, float delay, std::string startEffect = {})
-      : BuffBase(kCode, time), gainValue(value), delay(delay), startEffect(std::move(startEffect)) {}
+      : BuffBase(kCode, time),
+        gainValue(value),
+        delay(delay),
+        startEffect(std::move(startEffect)) {}
 
   void OnCritialDamage();
 

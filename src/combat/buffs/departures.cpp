@@ -55,7 +55,9 @@ void BuffTownPortal::OnBuffVisualStart() {
 
 void BuffTownPortal::OnBuffVisualEnd() {
   constexpr float kLift = 0.1f;
-  Look::Shared("Global_TownPortalEnd").On(victim->GetTransform(), 0, kUp * kLift).Play(Look::kShortBurstSeconds);
+  Look::Shared("Global_TownPortalEnd")
+      .On(victim->GetTransform(), 0, kUp * kLift)
+      .Play(Look::kShortBurstSeconds);
 }
 
 }  // namespace kv

@@ -102,7 +102,10 @@ class BuffGainHPOnSkill final : public BuffBase {
  public:
   static constexpr Code kCode = Code::GainHPOnSkill;
   BuffGainHPOnSkill(float time, float value, float delay, std::string startEffect = {})
-      : BuffBase(kCode, time), gainValue(value), delay(delay), startEffect(std::move(startEffect)) {}
+      : BuffBase(kCode, time),
+        gainValue(value),
+        delay(delay),
+        startEffect(std::move(startEffect)) {}
 
   void OnSkillActive() { delayTimer = delay; }
 

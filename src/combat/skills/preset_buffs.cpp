@@ -267,7 +267,8 @@ void SkillSpecialAttack::SetBuffAffect(const Preset& preset, UnitEntity& hitTarg
 
 void SkillSpecialAttack::SetBuffAffect(const Preset& preset, UnitEntity* hitTarget,
                                        bool isCollecting) {
-  for (UnitEntity* unit : isCollecting ? CollectingTargetUnits(preset, hitTarget) : Units{hitTarget}) {
+  for (UnitEntity* unit :
+       isCollecting ? CollectingTargetUnits(preset, hitTarget) : Units{hitTarget}) {
     if (unit) SetBuffAffect(preset, *unit);
   }
 }

@@ -226,7 +226,9 @@ void SkillSpecialAttack::UnitCollectorHasChanged(MissileEntityCollector& collect
     if (!victim->IsAlive()) continue;
     ApplyDamge(*victim, damage);
     if (!isTrap) {
-      Look::Of(unitEntity, preset.hitEffect).TurningWith(victim->Hitted()).Play(Look::kBurstSeconds);
+      Look::Of(unitEntity, preset.hitEffect)
+          .TurningWith(victim->Hitted())
+          .Play(Look::kBurstSeconds);
     }
     SetBuffAffect(preset, *victim);
   }

@@ -14,7 +14,8 @@ namespace kv {
 std::unique_ptr<FolderClaim> FolderClaim::Take(const std::filesystem::path& folder) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  const int file = open((folder / "lock").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  const int file =
+      open((folder / "lock").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
   // Writing a byte finds out a full disk now, before the player has earned anything to lose.
   if (file < 0 || write(file, "\n", 1) != 1) {
     Log::Error("The data folder {} cannot be written: {}", folder.string(), std::strerror(errno));

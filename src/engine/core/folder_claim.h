@@ -9,7 +9,8 @@ namespace kv {
 // The claim ends with the object, or with the process however that ends.
 class FolderClaim {
  public:
-  // Makes the folder if need be. Null, with one error logged, when it is taken or cannot be written.
+  // Makes the folder if need be. Null, with one error logged, when it is taken or cannot be
+  // written.
   static std::unique_ptr<FolderClaim> Take(const std::filesystem::path& folder);
 
   FolderClaim(const FolderClaim&) = delete;

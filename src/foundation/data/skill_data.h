@@ -182,23 +182,23 @@ struct SkillAttack {
 
 struct PassiveSkill {
   enum class Type {
-  GlobalBuff = 0,
-  NormalAttackEffect = 1,
-  Buff = 2,
-  TimeBuff = 3,
-  DyingEffect = 4,
-  Charging = 5,
-  AmplifiedSkill = 6,
-  Dash = 7,
-  Rush = 8,
-  Vanguard = 9,
-  BeAttacked = 10,
-  NormalAttackEffectWithCoolTime = 11,
-  PerfectImunity = 12,
-  CheckHP = 13,
-  SkillEffect = 14,
-  SkillAwaken = 15,
-  DelayBuff = 16,
+    GlobalBuff = 0,
+    NormalAttackEffect = 1,
+    Buff = 2,
+    TimeBuff = 3,
+    DyingEffect = 4,
+    Charging = 5,
+    AmplifiedSkill = 6,
+    Dash = 7,
+    Rush = 8,
+    Vanguard = 9,
+    BeAttacked = 10,
+    NormalAttackEffectWithCoolTime = 11,
+    PerfectImunity = 12,
+    CheckHP = 13,
+    SkillEffect = 14,
+    SkillAwaken = 15,
+    DelayBuff = 16,
   };
 
   int code = 0;
@@ -228,7 +228,8 @@ struct Skill {
   std::vector<NormalAttack> normalAttackList;
   int passiveCode = 0;  // A position in SkillList::passiveList, from 1; 0 or less is none.
   int passiveCode2 = 0;
-  std::vector<std::optional<SkillAttack>> skillAttackList = std::vector<std::optional<SkillAttack>>(kSlotCount);
+  std::vector<std::optional<SkillAttack>> skillAttackList =
+      std::vector<std::optional<SkillAttack>>(kSlotCount);
 };
 
 // The names that the document uses.

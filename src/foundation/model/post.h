@@ -27,7 +27,8 @@ struct Post {
   bool IsOpen() const { return state == kRead; }
   // Marks it read and lowers the count of unread posts.
   void Open();
-  // Taking and removing are requests that the post box screen makes; the record has no part in them.
+  // Taking and removing are requests that the post box screen makes; the record has no part in
+  // them.
   void Accept() {}
   void Remove() {}
 };

@@ -22,8 +22,8 @@ class ReplyCallback {
   ReplyCallback() = default;
   ReplyCallback(std::nullptr_t) {}
   template <std::invocable<int, const Json&> F>
-    requires(!std::same_as<F, ReplyCallback>)
-  ReplyCallback(F function) : function(std::move(function)) {}
+  requires(!std::same_as<F, ReplyCallback>) ReplyCallback(F function)
+      : function(std::move(function)) {}
   ReplyCallback(Component* owner, Function function)
       : owner(Handle<Component>(owner)), function(std::move(function)) {}
 

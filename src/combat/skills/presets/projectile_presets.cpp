@@ -44,7 +44,9 @@ Units CloseToTarget(SkillSpecialAttack& skill, MissileObject& missile) {
 void CloseToTargetForFaillingFire(SkillSpecialAttack& skill, MissileObject& missile) {
   const Preset& preset = *missile.skillPreset;
   if (UnitEntity* struck = missile.mover.target) {
-    Look::Of(skill.unitEntity, preset.fireEffect).OnFloorUnder(*struck).Play(Look::kShortBurstSeconds);
+    Look::Of(skill.unitEntity, preset.fireEffect)
+        .OnFloorUnder(*struck)
+        .Play(Look::kShortBurstSeconds);
   }
   for (UnitEntity* victim : CloseToTarget(skill, missile)) {
     victim->buff->Apply<BuffAirborne>(skill.unitEntity, preset.SharedValue(1, 3));
