@@ -1,10 +1,15 @@
 #include "battle/presentation/camera/vex_camera_manager.h"
 
+#include "battle/presentation/camera/vex_calculate_screen_to_world_ratio.h"
+#include "battle/presentation/gestures/vex_touch_korvane.h"
 #include "battle/world/game_play_scene.h"
+#include "battle/world/game_world.h"
 #include "battle/world/unit_entity.h"
+#include "battle/world/vex_terrain_map.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "foundation/tables/build_option_define.h"
 
@@ -13,6 +18,8 @@ namespace {
 
 constexpr float kNearestZoom = 10;
 constexpr float kFarthestZoom = 25;
+constexpr float kZoomSpeed = 15;
+constexpr float kDraggingSpeed = 2;  // The ground moves this much faster than the finger.
 constexpr float kShortestMove = 0.1f;
 // Before the health fields, which are placed by the camera.
 constexpr int kOrder = -100;
@@ -27,6 +34,15 @@ void VexCameraManager::SetCameraType(State state) {
 
 void VexCameraManager::SetFollowingTarget(UnitEntity* unit) {
   if (singleton) singleton->followingTarget = unit;
+}
+
+void VexCameraManager::Follow(UnitEntity& unit) {
+  SetCameraType(State::FollowTarget);
+  SetFollowingTarget(&unit);
+}
+
+void VexCameraManager::SetBlockTouchForSkill(bool value) {
+  if (singleton) singleton->blockMoveEventForSkillTouch = value;
 }
 
 void VexCameraManager::ViewCameraToTargetCharacter() {
@@ -94,6 +110,59 @@ Transform& VexCameraManager::PlaceZoomLimit(const std::string& name, float dista
 
 void VexCameraManager::OnLateFrame() {
   if (currentState == State::FollowTarget) ViewCameraToTargetCharacter();
+  if (currentState == State::MoveWithDragging) PanByDrag();
+}
+
+void VexCameraManager::PanByDrag() {
+  VexTouchKorvane* touch = VexTouchKorvane::Singleton();
+  if (blockMoveEventForSkillTouch || !touch) return;
+  if (!isWorldToScreenRatioCalculated) {
+    isWorldToScreenRatioCalculated = VexCalculateScreenToWorldRatio::GetRatio();
+  }
+
+  const VexScreenTouchHandler& screen = touch->ScreenTouchHandler();
+  if (!isWorldToScreenRatioCalculated ||
+      screen.currentScreenTouchState != VexScreenTouchHandler::SceenTouchState::Moving ||
+      screen.CurrentMode() != VexScreenTouchHandler::Mode::MoveCamera) {
+    return;
+  }
+  const Vec2 travel = screen.DeltaValue() * VexCalculateScreenToWorldRatio::raito * kDraggingSpeed;
+  PerformNotOverMapBoundary(GetTransform().Position() - Vec3(travel.x, 0, travel.y));
+}
+
+void VexCameraManager::PerformNotOverMapBoundary(Vec3 next) {
+  const GameWorld* world = GameWorld::Singleton();
+  if (const BoxCollider* boundary = world ? world->terrainMap->mapSightBoundary : nullptr) {
+    const Bounds bounds = boundary->WorldBounds();
+    next = Flat(glm::clamp(next, bounds.Min(), bounds.Max())) + kUp * next.y;
+  }
+  GetTransform().SetPosition(next);
+}
+
+// Only heights are compared with the limits.
+void VexCameraManager::Zoom(float sign) {
+  if (!cameraLocalCoordMin || !cameraLocalCoordMax) return;
+  const auto limited = [nearest = cameraLocalCoordMin->LocalPosition(),
+                        farthest = cameraLocalCoordMax->LocalPosition()](Vec3 position) {
+    if (position.y < nearest.y) return nearest;
+    return position.y > farthest.y ? farthest : position;
+  };
+  Transform& camera = attachedCamera->GetTransform();
+  const Vec3 from = limited(camera.LocalPosition());
+  camera.SetLocalPosition(limited(from + Normalized(from) * (sign * kZoomSpeed * Time::Delta())));
+}
+
+Vec3 VexCameraManager::CameraColiderSize() const {
+  const auto* box = GetComponent<BoxCollider>();
+  return box ? box->size : kZero;
+}
+
+void VexCameraManager::ShowIllEffect() {
+  for (const std::unique_ptr<Component>& component : Object().Components()) {
+    if (const BoundHandler handler = Fields::FindHandler(*component, "OnCustomTriggerWithValue")) {
+      handler(std::string("ShowBloodScreen"));
+    }
+  }
 }
 
 void VexCameraManager::OnDestroyed() {

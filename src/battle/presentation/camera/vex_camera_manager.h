@@ -17,6 +17,10 @@ class VexCameraManager final : public Component {
 
   static void SetCameraType(State state);
   static void SetFollowingTarget(UnitEntity* unit);
+  // Both of the above, to keep the rig on that unit.
+  static void Follow(UnitEntity& unit);
+  // Keeps a drag from panning the rig.
+  static void SetBlockTouchForSkill(bool value);
   // Puts the rig on the followed unit, at its own height.
   static void ViewCameraToTargetCharacter();
   static void SetCameraToPosition(Vec3 position);
@@ -29,6 +33,15 @@ class VexCameraManager final : public Component {
 
   State CurrentState() const { return currentState; }
   Transform& TransformOnMap() const { return GetTransform(); }
+
+  // One frame's step of the camera toward the rig, or away from it.
+  void ZoomIn() { Zoom(-1); }
+  void ZoomOut() { Zoom(1); }
+  // Puts the rig as near to that position as the map's boundary allows.
+  void PerformNotOverMapBoundary(Vec3 next);
+  Vec3 CameraColiderSize() const;
+  // Asks the rig's components for the look of a wounded hero.
+  void ShowIllEffect();
 
   void Describe(Fields& fields) override;
 
@@ -43,12 +56,16 @@ class VexCameraManager final : public Component {
 
   void Initialize(UnitEntity& player);
   Transform& PlaceZoomLimit(const std::string& name, float distance);
+  void Zoom(float sign);
+  void PanByDrag();
   Routine ForcedMove(Vec3 start, Vec3 destination, float speed, State nextState);
 
   State currentState = State::MoveWithDragging;
   Handle<UnitEntity> followingTarget;
   Transform* cameraLocalCoordMin = nullptr;  // The near and the far limit of the zoom.
   Transform* cameraLocalCoordMax = nullptr;
+  bool isWorldToScreenRatioCalculated = false;
+  bool blockMoveEventForSkillTouch = false;
   bool isInit = false;
 };
 

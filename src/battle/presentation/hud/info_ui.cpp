@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "battle/presentation/hud/ui_event_game_play.h"
+#include "battle/presentation/hud/ui_hp_bar_field.h"
 #include "battle/world/unit_entity.h"
 #include "engine/core/template.h"
 #include "engine/ui/rect_transform.h"
@@ -16,7 +17,7 @@ InfoUI::InfoUI(UnitEntity& unit) {
   infoUIObject = field ? Instantiate(*field, layer) : nullptr;
   if (!infoUIObject) return;
   infoUIObject->SetName(infoUIObject->Name() + "_" + unit.Object().Name());
-  infoUIObject->SetActive(false);
+  if (auto* bar = infoUIObject->GetComponent<ProgressBar::UIHpBarField>()) bar->Init(unit);
   rect = infoUIObject->GetComponent<RectTransform>();
 }
 

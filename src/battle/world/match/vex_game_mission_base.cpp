@@ -3,7 +3,7 @@
 #include "ai/vex_component_ai.h"
 #include "ai/vex_unit_base_ai.h"
 #include "battle/presentation/camera/vex_camera_manager.h"
-#include "battle/presentation/controls/vex_click_land_and_move.h"
+#include "battle/presentation/gestures/vex_click_land_and_move.h"
 #include "battle/presentation/sound_container.h"
 #include "battle/world/game_play_scene.h"
 #include "battle/world/game_world.h"

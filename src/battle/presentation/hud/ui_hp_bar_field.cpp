@@ -1,0 +1,67 @@
+#include "battle/presentation/hud/ui_hp_bar_field.h"
+
+#include "battle/presentation/hud/info_ui.h"
+#include "battle/presentation/hud/ui_event_game_play.h"
+#include "battle/world/unit_entity.h"
+#include "combat/combat.h"
+#include "engine/core/fields.h"
+#include "engine/ui/image.h"
+
+namespace kv::ProgressBar {
+namespace {
+
+// Where the field of a unit behind the camera waits.
+const Vec2 kOffScreen(0, -10000);
+
+float Fraction(float part, float whole) { return whole > 0 ? part / whole : 0; }
+
+}  // namespace
+
+KV_COMPONENT(UIHpBarField);
+
+void UIHpBarField::Describe(Fields& fields) {
+  fields.Reference("bar1", bar1);
+  fields.Reference("bar2", bar2);
+  fields.Reference("shieldBar", shieldBar);
+  fields.Reference("expBar", expBar);
+  fields.Reference("level", level.label);
+  fields.Reference("unitName", unitName);
+}
+
+void UIHpBarField::Init(UnitEntity& entity) {
+  unitEntity = &entity;
+  hpBar = entity.force == Team::Blue ? bar1 : bar2;
+  bar1->SetActive(hpBar == bar1);
+  bar2->SetActive(hpBar == bar2);
+  if (entity.IsHero()) {
+    unitName->SetText(entity.user ? entity.user->nickname : "");
+    level.Show(entity.level);
+  }
+  SetActive(false);
+}
+
+void UIHpBarField::OnLateFrame() {
+  if (!unitEntity) return;
+  ShowBars();
+  UpdatePosition();
+}
+
+void UIHpBarField::ShowBars() {
+  const UnitEntity& unit = *unitEntity;
+  hpBar->SetFillAmount(static_cast<float>(unit.combat->LifeRatio()));
+  if (!unit.IsHero()) return;
+
+  level.Show(unit.level);
+  expBar->SetFillAmount(Fraction(static_cast<float>(unit.exp), static_cast<float>(unit.ReqExp())));
+  shieldBar->SetFillAmount(
+      unit.combat->shieldBuff ? Fraction(unit.infoUI->Shield(), unit.infoUI->ShieldMax()) : 0);
+}
+
+void UIHpBarField::UpdatePosition() {
+  if (!unitEntity) return;
+  const std::optional<Vec2> place =
+      UIEventGamePlay::Singleton().ToLayer(unitEntity->Top().Position());
+  GetTransform().SetOffset(Vec3(place.value_or(kOffScreen), 0));
+}
+
+}  // namespace kv::ProgressBar

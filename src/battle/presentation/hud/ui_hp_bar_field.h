@@ -1,0 +1,39 @@
+// The health field that floats over a unit. A hero's also shows name, level, experience and shield.
+#pragma once
+
+#include "battle/presentation/hud/number_label.h"
+#include "engine/core/component.h"
+
+namespace kv {
+
+class Image;
+class UnitEntity;
+
+namespace ProgressBar {
+
+class UIHpBarField final : public Component {
+ public:
+  // Leaves the field hidden.
+  void Init(UnitEntity& entity);
+  void UpdatePosition();
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnLateFrame() override;
+
+  void ShowBars();
+
+  Image* bar1 = nullptr;  // The life of a Blue unit.
+  Image* bar2 = nullptr;  // The life of any other.
+  Image* shieldBar = nullptr;
+  Image* expBar = nullptr;
+  NumberLabel level;
+  Text* unitName = nullptr;
+
+  Handle<UnitEntity> unitEntity;
+  Image* hpBar = nullptr;
+};
+
+}  // namespace ProgressBar
+}  // namespace kv
