@@ -63,10 +63,11 @@ void Grow(GlyphBitmap& bitmap, float radius) {
       // A partly covered pixel holds an edge that lies short of its far side, and so reaches less.
       const int gain = static_cast<int>((radius - std::hypot(dx, dy)) * 255);
       if (gain <= -255) continue;
-      uint8_t* target = bitmap.coverage.data() + dy * bitmap.width + dx;
+      const int shift = dy * bitmap.width + dx;
       for (int i = first; i < last; ++i) {
         const int grown = source[i] == 0 ? 0 : std::clamp(source[i] + gain, 0, 255);
-        target[i] = std::max(target[i], static_cast<uint8_t>(grown));
+        uint8_t& target = bitmap.coverage[i + shift];
+        target = std::max(target, static_cast<uint8_t>(grown));
       }
     }
   }
