@@ -85,8 +85,10 @@ TEST_F(LobbyTest, AMatchIsCountedOnceEvenWhenItsAnswerComesLate) {
   Wire().Hold("gameFinish");
   ReportMatch(false);
   LeaveMatch();
+  Tap("HeroRight");  // The result belongs to the hero who played, not to the one on show.
   Wire().Release("gameFinish");
   AwaitServer();
+  Tap("HeroLeft");
 
   const auto shown = [] {
     return std::vector{TextOf("Road/Count"), TextOf("HeroPlate/Trophies"), TextOf("HeroPlate/Wins"),

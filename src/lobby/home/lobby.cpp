@@ -13,6 +13,7 @@
 #include "battle/presentation/widgets/tweens.h"
 #include "battle/presentation/widgets/ui_user_bar.h"
 #include "engine/core/fields.h"
+#include "engine/core/global_reset.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui.h"
@@ -44,6 +45,10 @@ constexpr double kRunningOutMinutes = 10;
 constexpr Color kTrialOver = Color::FromBytes(255, 77, 94);
 
 Handle<Lobby> instance;
+
+// The hero of the last match. Another may be selected by the time its result arrives.
+int playedHero = 0;
+const GlobalReset kReset([] { playedHero = 0; });
 
 // The hand points at a bar that is full, since a reward waits there.
 void ShowProgress(RectTransform& bar, float fullWidth, GameObject& hand, float ratio) {
@@ -166,7 +171,7 @@ bool Lobby::ApplyMatchResult() {
   my.AddCoin(std::max(result.coin, 0));
   my.trophy += std::max(result.trophy, 0);
   my.point += std::max(result.point, 0);
-  if (const std::shared_ptr<Info::Unit> hero = CurrentHero()) {
+  if (const auto hero = playedHero > 0 ? my.inven.GetUnit(playedHero) : CurrentHero()) {
     hero->AddTrophy(result.trophy);
     ++(result.win ? hero->win : hero->lose);
     hero->kill += result.kill;
@@ -320,6 +325,7 @@ void Lobby::OnGameStart(int code) {
     buttonLock = false;
     return;
   }
+  playedHero = CurrentHero()->code;
   GameManager::InitRandom(ToInt(Time::Fixed()));
   Info::Game::Singleton().SetPlayers();
   Info::Game::Singleton().mode = Info::Game::Mode::MOBA;

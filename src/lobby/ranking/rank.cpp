@@ -7,6 +7,7 @@
 #include "foundation/data/global.h"
 #include "foundation/model/my.h"
 #include "foundation/model/rank.h"
+#include "lobby/rewards/goods_display.h"
 
 namespace kv::UI {
 
@@ -29,8 +30,7 @@ bool Rank::IsMine(const Info::Rank& entry) {
 void Rank::Initialize(int hero, std::shared_ptr<Info::Rank> entry) {
   rank = std::move(entry);
   if (bg) bg->SetActive(IsMine(*rank));
-  const GameObject& medals = order->Object();
-  for (int i = 0; i < medals.ChildCount(); ++i) medals.Child(i)->SetActive(rank->rank == i + 1);
+  ShowOnly(order->Object().Children(), rank->rank - 1);
   order->SetText(rank->rank > 0 ? ToText(rank->rank) : "");
   userName->SetText(rank->name);
   trophy->SetText(ToText(rank->trophy, "N0"));
@@ -50,7 +50,7 @@ void Rank::ShowReward(int hero) {
   ruby->SetActive(hero == 0);
   heroIcon->SetActive(hero != 0);
   if (hero != 0) heroIcon->SetTexture(GameManager::GetHeroStone(hero));
-  counts[kReward]->SetText(Format("×{0:N0}", hero == 0 ? reward.ruby : reward.stone));
+  counts[kReward]->SetText(AmountText(hero == 0 ? reward.ruby : reward.stone));
 }
 
 }  // namespace kv::UI
