@@ -234,15 +234,17 @@ TEST_F(RewardsTest, PostsAreTakenOnceAndRemovedUntilTheBoxIsEmpty) {
 TEST_F(RewardsTest, StonesArriveEvenWhenTheirBoxIsNeverClosedOrHasNoSlotForThem) {
   const std::string stones = R"({"stone": 10, "hero": 5})";
   const std::string reply =
-      fmt::format(R"({{"code": 200, "rewards": [{0},{0},{0},{0},{0}]}})", stones);
+      fmt::format(R"({{"code": 200, "rewards": [{0},{0},{0},{0},{0},{0},{0}]}})", stones);
   for (int claim = 0; claim < 2; ++claim) {
     Wire().AnswerNext("adShow", reply);
     WebServer::Singleton().ADShow();
     AwaitServer();
   }
   UIManager::Open(ScreenType::RewardBox);
+  WaitUntilTappable("RewardBox/Touch");
+  Look("reward_box_full");
   CollectRewards();
-  EXPECT_EQ(Me().inven.GetUnit(kFirstHero)->stone, 100);
+  EXPECT_EQ(Me().inven.GetUnit(kFirstHero)->stone, 140);
 }
 
 TEST_F(RewardsTest, TheRowsFollowThePollAndWordEveryKindOfPost) {

@@ -18,9 +18,20 @@ void* RowFromBottom(const SDL_Surface& surface, int y) {
          static_cast<size_t>(surface.h - 1 - y) * surface.pitch;
 }
 
+// The decoder does not notice the end of its input, and would go on with uninitialised bytes.
+bool IsCutPng(std::string_view bytes) {
+  constexpr std::string_view kSignature = "\x89PNG";
+  constexpr std::string_view kLastChunk = "IEND\xAE\x42\x60\x82";  // With its checksum.
+  return bytes.starts_with(kSignature) && bytes.rfind(kLastChunk) == std::string_view::npos;
+}
+
 }  // namespace
 
 std::optional<Picture> Picture::Decode(std::string_view bytes, std::string& error) {
+  if (IsCutPng(bytes)) {
+    error = "not a usable picture: it is cut short";
+    return std::nullopt;
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   const Surface loaded(stream ? IMG_Load_RW(stream, 1) : nullptr, SDL_FreeSurface);
   const Surface surface(

@@ -1,5 +1,7 @@
 #include "lobby/rewards/reward_box.h"
 
+#include <algorithm>
+
 #include "engine/core/fields.h"
 #include "engine/ui/ui.h"
 #include "foundation/model/game.h"
@@ -11,6 +13,8 @@ namespace {
 
 // Long enough that the second half of a double tap cannot dismiss the box unseen.
 constexpr float kSecondsBeforeTouch = 1;
+// A longer row is shrunk to the width of this many.
+constexpr float kSlotsAtFullSize = 4;
 
 struct IconPose {
   float height;
@@ -88,6 +92,9 @@ void RewardBox::FillSlots() {
       content->Child(i)->SetActive(false);
     }
   }
+  const auto shown = std::ranges::count_if(content->Children(), &GameObject::IsActiveSelf);
+  const float scale = kSlotsAtFullSize / std::max(static_cast<float>(shown), kSlotsAtFullSize);
+  content->GetTransform().SetLocalScale(Vec3(scale));
 }
 
 Routine RewardBox::InviteTouch() {
