@@ -207,10 +207,14 @@ TEST_F(DevSceneTest, EveryUnitCanBePickedAndOnlyTheLastStays) {
 TEST_F(DevSceneTest, ThePanelActsOnTheUnitsAndAResetKeepsOnlyTheChoices) {
   SkillTestScene& scene = OpenSkillTest();
   Tap("Buttons/Stun");
+  Pick(0);
   Tap("Amplified");
   Pick(4);
   UnitEntity& hero = *scene.unitEntity;
   EXPECT_EQ(hero.unit->grade, 5);
+  Tap("Skill/Skill2");
+  EXPECT_TRUE(hero.combat->IsActiveSkillProcessing());
+  StepSeconds(2);
   Tap("EnemyCode");
   Key(Key::Backspace);
   Type("12");

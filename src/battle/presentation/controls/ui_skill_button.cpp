@@ -54,7 +54,7 @@ void UISkillButton::Describe(Fields& fields) {
 void UISkillButton::OnFrame() {
   const UnitEntity* hero = GamePlayScene::Player();
   if (!hero) return;
-  if (!isBound) return Bind(*hero);
+  if (hero->code != boundCode) Bind(*hero);
   if (skillID == kAttack) return;
   if (const SkillBase* skill = hero->combat->GetSkill(skillID)) Refresh(*skill);
 }
@@ -67,7 +67,7 @@ void UISkillButton::Bind(const UnitEntity& hero) {
   if (const GameObject* arrow = Scene::Find("SceneRoot/Prefabs/GlobalDirection")) {
     skillUI = arrow->GetComponent<VexDirectionSkillTouch>();
   }
-  isBound = true;
+  boundCode = hero.code;
 }
 
 void UISkillButton::Refresh(const SkillBase& skill) {

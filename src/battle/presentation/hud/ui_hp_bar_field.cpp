@@ -34,7 +34,7 @@ void UIHpBarField::Init(UnitEntity& entity) {
   bar1->SetActive(hpBar == bar1);
   bar2->SetActive(hpBar == bar2);
   if (entity.IsHero()) {
-    unitName->SetText(entity.user ? entity.user->nickname : "");
+    unitName->SetText(entity.user ? entity.user->nickname : entity.unit->Name());
     level.Show(entity.level);
   }
   SetActive(false);
