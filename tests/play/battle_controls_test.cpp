@@ -213,6 +213,21 @@ TEST_F(BattleControlsTest, AWinIsPaidAndLeftThroughTheResultScreen) {
       WaitFor([&] { return Info::My::Singleton().hero->trophy == trophies + result.trophy; }));
 }
 
+TEST_F(BattleControlsTest, ANewcomerPlaysAWholeMatchAndIsPaidInTheLobby) {
+  constexpr float kLongestMatch = 20 * 60;
+  StartMatch();
+  const int coins = Info::My::Singleton().coin;
+  Tap("Top/Auto");
+  WaitFor([] { return !World().gameStart; }, kLongestMatch);
+  WaitUntilShown("ResultUI/Touch");
+  const int reward = Info::Game::Singleton().result.coin;
+  EXPECT_GT(reward, 0);
+
+  Tap("ResultUI");
+  WaitForScene("Lobby");
+  WaitFor([&] { return Info::My::Singleton().coin == coins + reward; });
+}
+
 TEST_F(BattleControlsTest, ADefeatIsLeftByTheBackKey) {
   StartMatch();
   FellCitadelOf(Team::Blue);
