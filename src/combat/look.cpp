@@ -56,8 +56,9 @@ Look Look::OnFloorUnder(UnitEntity& unit) const {
 
 EffectHandle Look::Play(float lifetime) const {
   if (!effect) return {};
+  const EffectHandle use = effect;
   effect->StartEffect(lifetime, 1);
-  return effect;
+  return use;
 }
 
 }  // namespace kv

@@ -104,8 +104,9 @@ TEST_F(PlayTest, TheVersionTextOpensAConsoleThatHoldsNoSecret) {
   const Console& console = *Scene::FindComponent<Console>();
   ASSERT_GT(console.RowCount(), 0);
   for (int row = 0; row < console.RowCount(); ++row) {
-    EXPECT_THAT(std::string(console.LineAt(row).text),
-                testing::Not(testing::ContainsRegex(R"x("(key|usn|token)": ?"?[0-9a-zA-Z])x")));
+    EXPECT_THAT(
+        std::string(console.LineAt(row).text),
+        testing::Not(testing::ContainsRegex(R"x("(key|usn|token|gamecenter)": ?"?[0-9a-zA-Z])x")));
   }
 }
 
@@ -190,6 +191,49 @@ TEST_F(DevSceneTest, APaintedWallBlocksTheNextBattleAndAFailedSaveKeepsTheFile) 
   save();
   OpenSkillTest();
   EXPECT_FALSE(VexAStar::RayTest({48, 50}, {56, 50}, VexTileMapManager::kLayerTerrainWall));
+}
+
+TEST_F(DevSceneTest, TheBrushGrowsAndErasesAndLoadingUndoesIt) {
+  auto& brusher = Open<VexTileBrusher>("MapEditor");
+  const auto isWall = [&](int x) { return brusher.loadedTileMap[{x, 50}] == 1; };
+  TapAt(OnScreen(VexTileMap::GetCenterOfTile(52, 50)));
+  TapPanel(50, 335);  // ChangSize
+  TapPanel(50, 95);
+  TapPanel(50, 155);
+  EXPECT_TRUE(isWall(54) && !isWall(55));
+  TapPanel(50, 95);
+  EXPECT_FALSE(isWall(52));
+
+  TapPanel(50, 95);
+  TapPanel(50, 155);
+  ASSERT_TRUE(isWall(52));
+  TapPanel(1220, 675);  // LoadTile
+  EXPECT_FALSE(isWall(52));
+}
+
+TEST_F(DevSceneTest, TheSkillTestChangesViewSlowsPausesAndRemembersTheAlly) {
+  SkillTestScene& scene = OpenSkillTest();
+  Pick(4);
+  const Vec3 eye = Camera::Main()->GetTransform().Position();
+  Tap("LowView");
+  EXPECT_LT(Camera::Main()->GetTransform().Position().y, eye.y);
+
+  const float interval = scene.unitEntity->combat->CurrentAttackSpeed();
+  Tap("Buttons/Slower");
+  EXPECT_GT(scene.unitEntity->combat->CurrentAttackSpeed(), interval);
+  Tap("Buttons/Pause");
+  EXPECT_EQ(scene.isPause, 1);
+
+  Tap("AllyCode");
+  Key(Key::Backspace);
+  Type("9");
+  Key(Key::Enter);
+  Tap("Buttons/Ally");
+  Key(Key::Escape);
+  Tap("Buttons/Reset");
+  StepSeconds(1);
+  EXPECT_EQ(Scene::Name(), "SkillTest");
+  EXPECT_EQ(Scene::FindComponent<SkillTestScene>()->allyCode, 9);
 }
 
 TEST_F(DevSceneTest, EveryUnitCanBePickedAndOnlyTheLastStays) {

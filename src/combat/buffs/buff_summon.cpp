@@ -189,7 +189,7 @@ void BuffSummon::LeaveField(UnitEntity& caster) {
   OnStop([this] {
     if (!shooter || !shooter->IsActivated()) return;
     shooter->SetActive(true);
-    if (shooter->isAlive && shooter->isUIVisible) shooter->infoUI->Show();
+    if (shooter->isAlive) shooter->infoUI->Show();
   });
 }
 

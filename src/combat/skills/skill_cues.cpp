@@ -8,7 +8,8 @@ namespace kv {
 
 EffectHandle PlayEffectTrigger(const Data::EffectTrigger& trigger, UnitEntity& owner,
                                UnitEntity* target, const TriggerPlayback& playback) {
-  EffectWrapper* effect = Look::Of(&owner, trigger.name).Effect();
+  // Held from before its start: with a dead owner it is returned at once.
+  const EffectHandle effect = Look::Of(&owner, trigger.name).Effect();
   if (!effect) return {};
   effect->SetEffectPosition(trigger, &owner, target, playback.detachTime);
   effect->SetBeamTarget(playback.beamTarget);

@@ -40,7 +40,7 @@ class UISkillButton final : public Component {
   Handle<VexDirectionSkillTouch> skillUI;
   float radius = 0;
   float shownCoolTime = -1;
-  int boundCode = 0;  // Of the hero whose skill it shows. The skill test changes heroes.
+  int boundCode = 0;      // Of the hero whose skill it shows. The skill test changes heroes.
   bool isActive = false;  // The skill is ready.
 };
 

@@ -34,7 +34,9 @@ void UIHpBarField::Init(UnitEntity& entity) {
   bar1->SetActive(hpBar == bar1);
   bar2->SetActive(hpBar == bar2);
   if (entity.IsHero()) {
-    unitName->SetText(entity.user ? entity.user->nickname : entity.unit->Name());
+    // The skill test, which runs in no mode, has no players to name.
+    const bool namesUnits = Info::Game::Singleton().mode == Info::Game::Mode::None;
+    unitName->SetText(entity.user ? entity.user->nickname : namesUnits ? entity.unit->Name() : "");
     level.Show(entity.level);
   }
   SetActive(false);
