@@ -88,12 +88,14 @@ void BuffAirborne::OnBuffAffectStart() {
 void BuffAirborne::OnBuffAffectProcess(float /*deltaTime*/) {
   constexpr float kGravity = -9.8f;
   constexpr float kHeightScale = 1.6f;
-  if (victim->Position().y < floorHeight) {
-    Land();
-  } else if (!setLand) {
+  float height = victim->Position().y;
+  if (height >= floorHeight && !setLand) {
     const float t = elapsedTime;
-    SetHeight(*victim, (t * (kGravity * t) + t * upSpeed) * kHeightScale);
+    height = (t * (kGravity * t) + t * upSpeed) * kHeightScale;
   }
+  // A throw that comes down in this frame lands in it, not a frame later from under the ground.
+  if (height < floorHeight) return Land();
+  SetHeight(*victim, height);
 }
 
 void BuffAirborne::OnBuffAffectEnd() {

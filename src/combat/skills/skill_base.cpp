@@ -35,12 +35,12 @@ bool SkillBase::StartSkillProcessing() {
 }
 
 void SkillBase::UpdateStep(float deltaTime) {
-  if (remainingCoolTime <= 0) {
-    readyTime += deltaTime;
-  } else if (enalbeCoolTimeProgress) {
+  if (remainingCoolTime > 0 && enalbeCoolTimeProgress) {
     remainingCoolTime -= deltaTime;
     if (remainingCoolTime < 0) remainingCoolTime = readyTime = 0;
   }
+  // The frame in which the cooldown runs out counts as ready already.
+  if (remainingCoolTime <= 0) readyTime += deltaTime;
   if (isSkillProcessing) SkillProcessing(deltaTime);
 }
 

@@ -116,14 +116,19 @@ TEST_F(ControlEffectTest, AUnitStopsReelingWhenTheLastThingThatHeldItEnds) {
   }
 }
 
-TEST_F(ControlEffectTest, EveryLandingStunsOnce) {
+TEST_F(ControlEffectTest, EveryLandingStunsOnceAndNeverSinksBelowTheGround) {
   for (const float seconds : {0.1f, 0.7f, 2.0f}) {
     blue.combatStats->Reset();
     auto airborne = std::make_shared<BuffAirborne>(seconds);
     airborne->SetStun(1);
     onRed.ApplyBuff(airborne, &blue);
-    Step(120, 1.0f / 30);
+    float lowest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      Step(1, 1.0f / 30);
+      lowest = std::min(lowest, red.Position().y);
+    }
     EXPECT_EQ(blue.combatStats->attack.stuntCount, 1) << seconds;
+    EXPECT_EQ(lowest, 0) << seconds;
   }
 }
 
