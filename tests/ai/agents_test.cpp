@@ -6,6 +6,8 @@
 #include "ai/vex_vevuzevo_ai.h"
 #include "battle/support/battle_test.h"
 #include "battle/world/entity_animation.h"
+#include "battle/world/info_map.h"
+#include "battle/world/vex_terrain_map.h"
 #include "combat/buffs/all_effects.h"
 #include "combat/buffs/buff.h"
 #include "combat/combat.h"
@@ -17,6 +19,7 @@ using AIType = VexComponent_AI::AIType;
 using Command = VexPlayerControlAI::Command;
 
 constexpr int kKnight = 5;
+constexpr int kMaeve = 7;
 constexpr int kBlueTower = 1001;
 constexpr int kBlueFootman = 1002;
 constexpr int kRedFootman = 2002;
@@ -171,6 +174,83 @@ TEST_F(AgentTest, AHurtHeroRecallsHealsAndSetsOutAgain) {
   EXPECT_TRUE(hero.isInSantuaryArea);
   const Vec3 home = hero.Position();
   EXPECT_TRUE(RunUntil([&] { return Distance(hero.Position(), home) > 12; }));
+}
+
+// A fight whose last run lands a blow ends with the opposite of its usual result. The unit must
+// still go on to its next fight, not stand beside the enemy for good.
+TEST_F(AgentTest, AFightThatEndsOnABlowIsFollowedByTheNext) {
+  for (const bool isHero : {true, false}) {
+    StartEmpty();
+    UnitEntity& fighter =
+        isHero ? PlaceHero(kMaeve, Team::Blue, kZero) : PlaceUnit(kBlueFootman, Team::Blue, kZero);
+    Wake(fighter).AI()->UnitAI()->currentRouteDirection = -1;
+    UnitEntity& enemy = PlaceUnit(kRedFootman, Team::Red, kZero);
+    // On every other frame the enemy is out of sight, so fights keep ending; in between it is
+    // within reach.
+    int swings = 0;
+    bool wasSwinging = false;
+    for (int frame = 0; frame < 20 * 45; ++frame) {
+      fighter.SetPosition(kZero);
+      enemy.SetPosition({frame % 2 ? 12 : 1.5f, 0, 0});
+      SetLife(enemy, 1);
+      Step();
+      const bool isSwinging = fighter.combat->IsNormalAttackProcessing();
+      swings += isSwinging && !wasSwinging;
+      wasSwinging = isSwinging;
+    }
+    EXPECT_GT(swings, 10) << (isHero ? "hero" : "minion");
+  }
+}
+
+// The lanes are those of the battle in hand, though each battle builds them only once.
+TEST_F(AgentTest, EachBattleWalksItsOwnLanes) {
+  StartMatch();
+  ASSERT_FALSE(LaneTable::Lane(Team::Red, 1).empty());
+  StartEmpty();
+  const Info::Map& map = *World().terrainMap->mapInfo;
+  Transform& moved = map.paths[4]->Object().Children()[1]->GetTransform();
+  moved.SetPosition(moved.Position() + Vec3(1, 0, 0));
+
+  constexpr int kNoAnchor = -1;
+  const std::tuple<Team, int, int> lanes[] = {{Team::Blue, 0, 0},       {Team::Blue, 2, 2},
+                                              {Team::Red, 1, 4},        {Team::Red, 2, 5},
+                                              {Team::Neutral, 0, 3},    {Team::Blue, -1, kNoAnchor},
+                                              {Team::Red, 3, kNoAnchor}};
+  for (const auto& [force, lane, anchor] : lanes) {
+    const std::span<const LaneTable::Waypoint> waypoints = LaneTable::Lane(force, lane);
+    if (anchor == kNoAnchor) {
+      EXPECT_TRUE(waypoints.empty()) << lane;
+      continue;
+    }
+    const std::vector<GameObject*>& points = map.paths[anchor]->Object().Children();
+    ASSERT_EQ(waypoints.size(), points.size()) << anchor;
+    const Vec3 end = points.back()->GetTransform().Position();
+    for (size_t i = 0; i < points.size(); ++i) {
+      const Vec3 position = points[i]->GetTransform().Position();
+      EXPECT_EQ(waypoints[i].position, position) << anchor << " " << i;
+      EXPECT_FLOAT_EQ(waypoints[i].distance, SqrDistance(position, end));
+    }
+  }
+}
+
+// Going home needs a base, which the neutral side has not.
+TEST_F(AgentTest, OnlyASideWithABaseCanHeadHome) {
+  StartEmpty();
+  const Vec3 home = World().terrainMap->GetBaseInfo(Team::Blue)->posHero[0]->Position();
+  using enum TreeResult;
+  const struct {
+    Team force;
+    Vec3 position;
+    TreeResult isCloseToBase, setsOut;
+  } cases[] = {{Team::Blue, home, Success, Success},
+               {Team::Blue, home + Vec3(1.01f, 0, 0), Failure, Success},
+               {Team::Neutral, home, Failure, Failure}};
+  for (const auto& [force, position, isCloseToBase, setsOut] : cases) {
+    VexVevuzevoAI agent(PlaceUnit(kRedFootman, force, position));
+    EXPECT_EQ(agent.TickIsCurrentUnitCloseToBaseAction(), isCloseToBase);
+    EXPECT_EQ(agent.TickSetBaseAsDestinationAction(), setsOut);
+    EXPECT_EQ(agent.isMoving, setsOut == Success);
+  }
 }
 
 void ExpectBound(const NodeOutline& node, const Bindings& bindings) {
