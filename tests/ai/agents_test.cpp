@@ -8,6 +8,7 @@
 #include "battle/world/entity_animation.h"
 #include "battle/world/info_map.h"
 #include "battle/world/vex_terrain_map.h"
+#include "combat/basis_buff.h"
 #include "combat/buffs/all_effects.h"
 #include "combat/buffs/buff.h"
 #include "combat/combat.h"
@@ -21,6 +22,7 @@ using Command = VexPlayerControlAI::Command;
 constexpr int kKnight = 5;
 constexpr int kMaeve = 7;
 constexpr int kBlueTower = 1001;
+constexpr int kRedTower = 2001;
 constexpr int kBlueFootman = 1002;
 constexpr int kRedFootman = 2002;
 
@@ -250,6 +252,38 @@ TEST_F(AgentTest, OnlyASideWithABaseCanHeadHome) {
     EXPECT_EQ(agent.TickIsCurrentUnitCloseToBaseAction(), isCloseToBase);
     EXPECT_EQ(agent.TickSetBaseAsDestinationAction(), setsOut);
     EXPECT_EQ(agent.isMoving, setsOut == Success);
+  }
+}
+
+// What each scan may choose, as one thing after another changes; of two alike, the first placed.
+TEST_F(AgentTest, EachScanChoosesByItsOwnRules) {
+  StartEmpty();
+  const UnitEntity& seeker = PlaceUnit(kBlueFootman, Team::Blue, kZero);
+  UnitEntity& first = PlaceUnit(kRedFootman, Team::Red, {3, 0, 0});
+  UnitEntity& second = PlaceUnit(kRedFootman, Team::Red, {-3, 0, 0});
+  UnitEntity& hero = PlaceHero(kKnight, Team::Red, {0, 0, 2});
+  UnitEntity& tower = PlaceUnit(kRedTower, Team::Red, {0, 0, -8});
+  PlaceUnit(1, Team::Neutral, {1, 0, 0});
+  Step();
+
+  const struct {
+    std::function<void()> change;
+    const UnitEntity *all, *heroLast, *exceptMonster, *structure;
+  } cases[] = {
+      {[] {}, &hero, &first, &hero, &tower},
+      {[&] { hero.isInSantuaryArea = true; }, &first, &first, &hero, &tower},
+      {[&] { first.isHideBush = true; }, &second, &second, &hero, &tower},
+      {[&] { tower.basicBuff->ApplyBasicBuff(BasisBuffDefine::Type::Invincible); }, &second,
+       &second, &hero, nullptr},
+      {[&] { second.basicBuff->ApplyBasicBuff(BasisBuffDefine::Type::Hide); }, nullptr, nullptr,
+       &hero, nullptr},
+  };
+  for (const auto& [change, all, heroLast, exceptMonster, structure] : cases) {
+    change();
+    EXPECT_EQ(EnemyScan::GetAll(seeker, UnitEntity::Sight()), all);
+    EXPECT_EQ(EnemyScan::GetHeroLast(seeker, UnitEntity::Sight()), heroLast);
+    EXPECT_EQ(EnemyScan::GetExceptMonster(seeker, UnitEntity::Sight()), exceptMonster);
+    EXPECT_EQ(EnemyScan::GetStructureOnly(seeker, UnitEntity::Sight()), structure);
   }
 }
 
