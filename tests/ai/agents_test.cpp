@@ -287,6 +287,65 @@ TEST_F(AgentTest, EachScanChoosesByItsOwnRules) {
   }
 }
 
+// Low life is below a quarter, tower fire counts below half, and the leash is 9 long, each bound
+// included on the safe side.
+TEST_F(AgentTest, AHeroAgentDrawsItsLinesExactly) {
+  StartEmpty();
+  PlaceUnit(kRedTower, Team::Red, {0, 0, 8});
+  using enum TreeResult;
+  const struct {
+    double life;
+    float drawnOff;
+    TreeResult isLow, towerFire, isInDanger, isGoneTooFar;
+  } cases[] = {{0.2499, 8.99f, Success, Success, Success, Running},
+               {0.25, 9, Failure, Success, Success, Success},
+               {0.4999, 0, Failure, Success, Success, Running},
+               {0.5, 20, Failure, Running, Failure, Success}};
+  for (const auto& [life, drawnOff, isLow, towerFire, isInDanger, isGoneTooFar] : cases) {
+    UnitEntity& hero = PlaceHero(kKnight, Team::Blue, kZero);
+    VexVevuzevoAI agent(hero);
+    SetLife(hero, life);
+    EXPECT_EQ(agent.TickIsHPBelow40Action(), isLow) << life;
+    EXPECT_EQ(agent.TickSetTrueWhenHPBelow40Action(), isLow == Success ? Success : Running);
+
+    agent.SetAttackByTower();
+    EXPECT_EQ(agent.TickSetTrueWhenAttackByTowerAction(), towerFire) << life;
+    EXPECT_EQ(agent.attackByTower, towerFire == Success);
+    agent.SetAttackByTower();
+    EXPECT_EQ(agent.TickInDangerByTowerAction(), isInDanger) << life;
+
+    agent.TickRecordCurrentPositionAction();
+    hero.SetPosition({drawnOff, 0, 0});
+    agent.InitSetTrueWhenGoneTooFarAction();
+    EXPECT_EQ(agent.TickSetTrueWhenGoneTooFarAction(), isGoneTooFar) << drawnOff;
+    EXPECT_EQ(agent.TickDidGoneTooFarAction(), isGoneTooFar == Success ? Success : Failure);
+  }
+}
+
+// A monster waits ten ticks after a fight, less if it is hit again, and heals 30 % a second.
+TEST_F(AgentTest, AMonsterWaitsTenTicksAndHealsFast) {
+  StartEmpty();
+  UnitEntity& monster = PlaceUnit(1, Team::Neutral, kZero);
+  VexMonsterAI agent(monster);
+  for (const bool isHitMeanwhile : {false, true}) {
+    agent.InitWaitOneSecondAction();
+    int ticks = 1;
+    while (agent.TickWaitOneSecondAction() == TreeResult::Running) {
+      ++ticks;
+      if (isHitMeanwhile && ticks == 4) agent.HittingGolem(monster);
+    }
+    EXPECT_EQ(ticks, isHitMeanwhile ? 4 : 10);
+  }
+
+  Step();
+  SetLife(monster, 0.5);
+  agent.TickMonsterRecoverTenPercentOfHPPerSecondAction();
+  EXPECT_NEAR(monster.combat->LifeRatio(), 0.5 + 0.3 * kFrame, 1e-6);
+  SetLife(monster, 1);
+  EXPECT_EQ(agent.TickMonsterRecoverTenPercentOfHPPerSecondAction(), TreeResult::Running);
+  EXPECT_TRUE(monster.combat->IsAtFullLife());
+}
+
 void ExpectBound(const NodeOutline& node, const Bindings& bindings) {
   EXPECT_TRUE(node.id == 0 || bindings[node.id].tick) << BLUnitAI::ActionName(node.id);
   for (const NodeOutline& child : node.children) ExpectBound(child, bindings);
