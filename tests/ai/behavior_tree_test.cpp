@@ -8,6 +8,8 @@
 #include "ai/bl_unit_ai.h"
 #include "ai/trees/trees.h"
 #include "ai/vex_ai_base.h"
+#include "battle/support/battle_test.h"
+#include "engine/core/log.h"
 
 namespace kv::outlines {
 namespace {
@@ -78,6 +80,14 @@ TEST(BehaviorTreeTest, EachKindOfNodeTicksAsDesigned) {
     const auto ticks = static_cast<int>(std::ranges::count(expected, ' ')) + 1;
     EXPECT_EQ(ScriptedAgent().Play(outline, ticks), expected);
   }
+}
+
+// In a battle, which checks the errors logged and forgets them afterwards.
+TEST_F(BattleTest, AnIdThatNamesNothingFailsWithAnError) {
+  const NodeOutline unknown{.id = BLUnitAI::kIdCount};
+  EXPECT_EQ(ScriptedAgent().Play(Selector({unknown, Leaf("aS")}), 1), "aS");
+  expectedErrors = 1;
+  EXPECT_EQ(Log::LastError(), "Tree evaluation error: Invalid ID: 130");
 }
 
 TEST(BehaviorTreeTest, TheLibraryKnowsTwelveTrees) {
