@@ -61,6 +61,22 @@ TEST_F(AgentTest, TheLastPostedMoveIsWalkedToItsEnd) {
   ExpectStandsStill(Player());
 }
 
+// A post ends the run in hand, and the next frame's run takes it. A release alone stops no walk.
+TEST_F(AgentTest, AHeldStickIsObeyedEverySecondFrame) {
+  StartWithPlayer();
+  std::string taken;
+  for (int frame = 0; frame < 8; ++frame) {
+    Controls().MoveCommand({6, 0, 0});
+    Step();
+    taken += Controls().NewCommand() == Command::Invalid ? 't' : '-';
+  }
+  EXPECT_EQ(taken, "-t-t-t-t");
+
+  Controls().StopCommand();
+  EXPECT_TRUE(RunUntil([] { return Controls().CurrentActiveCommand() == Command::Invalid; }));
+  EXPECT_LT(Distance(Player().Position(), {6, 0, 0}), 1);
+}
+
 TEST_F(AgentTest, AnAttackOrderKillsItsTargetAndNoOther) {
   StartWithPlayer();
   UnitEntity& victim = PlaceUnit(kRedFootman, Team::Red, {6, 0, 0});
