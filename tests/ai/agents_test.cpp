@@ -127,6 +127,19 @@ TEST_F(AgentTest, AStunWipesTheCommandAndPlaysNoDeath) {
   ExpectStandsStill(Player());
 }
 
+// Only a stun still there on the tick after it was first seen makes the unit start afresh, and so
+// wipe its command.
+TEST_F(AgentTest, AStunSeenForOneTickWipesNothing) {
+  StartWithPlayer();
+  Controls().MoveCommand({9, 0, 0});
+  Play(0.3f);
+  const int stun = Player().basicBuff->ApplyBasicBuff(BasisBuffDefine::Type::Stunned);
+  Step();
+  Player().basicBuff->RemoveBuff(stun);
+  EXPECT_TRUE(RunUntil([] { return Controls().CurrentActiveCommand() == Command::Invalid; }));
+  EXPECT_LT(Distance(Player().Position(), {9, 0, 0}), 1);
+}
+
 TEST_F(AgentTest, AutomaticModeCanBeSwitchedAtAnyMoment) {
   StartMatch();
   for (int frames = 1; frames < 100; frames += 2) {
