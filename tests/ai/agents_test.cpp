@@ -7,6 +7,7 @@
 #include "battle/support/battle_test.h"
 #include "battle/world/entity_animation.h"
 #include "battle/world/info_map.h"
+#include "battle/world/monster_group_manager.h"
 #include "battle/world/vex_terrain_map.h"
 #include "combat/basis_buff.h"
 #include "combat/buffs/all_effects.h"
@@ -177,6 +178,45 @@ TEST_F(AgentTest, TowersAndMinionsTakeHeroesLastUnlessAHeroCalls) {
 
     enemyHero.isInSantuaryArea = true;
     EXPECT_TRUE(RunUntil([&] { return TargetOf(guard) == &enemyMinion; }, 3));
+  }
+}
+
+// A monster remembers the first hero or summoned unit that hits it or its camp; a hero, an enemy
+// structure that hits it.
+TEST_F(AgentTest, AHitIsToldToWhomItConcerns) {
+  StartEmpty();
+  UnitEntity& loner = PlaceUnit(1, Team::Neutral, {-4, 0, 0});
+  UnitEntity* camp[] = {&PlaceUnit(1, Team::Neutral, {4, 0, 0}),
+                        &PlaceUnit(1, Team::Neutral, {4, 0, 2})};
+  for (UnitEntity* monster : camp) {
+    monster->group = 1;
+    MonsterGroupManager::SingleTon().AddMonster(*monster);
+  }
+  UnitEntity& hero = Wake(PlaceHero(kKnight, Team::Blue, {0, 0, 5}));
+  UnitEntity& minion = PlaceUnit(kBlueFootman, Team::Blue, {0, 0, -5});
+  UnitEntity& summoned = PlaceUnit(kBlueFootman, Team::Blue, {0, 0, -6});
+  summoned.summoner = &hero;
+  UnitEntity& ownTower = PlaceUnit(kBlueTower, Team::Blue, {-8, 0, 8});
+  UnitEntity& enemyTower = PlaceUnit(kRedTower, Team::Red, {8, 0, 8});
+  const auto attackerOf = [](const UnitEntity& monster) -> const UnitEntity* {
+    return monster.AI()->MonsterAI()->hittedTarget;
+  };
+
+  const struct {
+    UnitEntity& attacker;
+    UnitEntity& victim;
+    const UnitEntity *lonerKeeps, *campKeeps;
+    bool isHeroUnderTowerFire;
+  } cases[] = {
+      {minion, loner, nullptr, nullptr, false},     {enemyTower, loner, nullptr, nullptr, false},
+      {summoned, loner, &summoned, nullptr, false}, {hero, loner, &summoned, nullptr, false},
+      {hero, *camp[1], &summoned, &hero, false},    {ownTower, hero, &summoned, &hero, false},
+      {enemyTower, hero, &summoned, &hero, true}};
+  for (const auto& [attacker, victim, lonerKeeps, campKeeps, isHeroUnderTowerFire] : cases) {
+    victim.AI()->OnDamage(&attacker);
+    EXPECT_EQ(attackerOf(loner), lonerKeeps);
+    for (const UnitEntity* monster : camp) EXPECT_EQ(attackerOf(*monster), campKeeps);
+    EXPECT_EQ(hero.AI()->HeroAI()->attackByTower, isHeroUnderTowerFire);
   }
 }
 
