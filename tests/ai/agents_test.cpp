@@ -87,6 +87,8 @@ TEST_F(AgentTest, AnAttackOrderKillsItsTargetAndNoOther) {
   Play(2);
   EXPECT_TRUE(bystander.combat->IsAtFullLife());
   EXPECT_EQ(TargetOf(Player()), nullptr);
+  // The hero rests with the order still in hand, until the next one.
+  EXPECT_EQ(Controls().CurrentActiveCommand(), Command::ChaseTarget);
 }
 
 TEST_F(AgentTest, SkillCommandsReportOnceInRange) {
