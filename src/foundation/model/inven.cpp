@@ -36,7 +36,7 @@ std::shared_ptr<Unit> Inven::UpdateUnit(const Json& card) {
   if (Data::Unit::list.Find(unit->code)) {
     unitList.push_back(unit);
   } else {
-    Log::Warning("유효하지 않은 유닛 코드 입니다. {}", unit->code);
+    Log::Info("유효하지 않은 유닛 코드 입니다. {}", unit->code);
   }
   return unit;
 }
