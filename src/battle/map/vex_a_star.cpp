@@ -59,7 +59,9 @@ class Search {
     budget = NodeBudget(start, end);
 
     Node* closestFromEndNode = &nodeMap[start];
-    Open(*closestFromEndNode, nullptr, 0);
+    closestFromEndNode->parent = nullptr;
+    CalculateTotalCost_Euclidean(start, end, *closestFromEndNode);
+    Open(*closestFromEndNode);
     for (bool withinBudget = true; withinBudget && openHeap.GetStackedCount() > 0;) {
       Node& node = openHeap.Pop();
       if (node.costToEnd < closestFromEndNode->costToEnd) closestFromEndNode = &node;
@@ -104,15 +106,16 @@ class Search {
     return !IsOnEdge(from) && !(IsLayerBlocked({to.x, from.y}) && IsLayerBlocked({from.x, to.y}));
   }
 
-  void Link(Node& node, Node* parent, float stepCost) const {
-    node.parent = parent;
-    node.costFromStart = parent ? parent->costFromStart + stepCost : 0;
-    node.costToEnd = kEstimateWeight * Distance(node.Tile(), end);
-    node.totalCost = node.costFromStart + node.costToEnd;
+  void Link(Node& node, Node& parent, float stepCost) const {
+    node.parent = &parent;
+    CalculateTotalCost_EuclideanByParent(parent, end, node, stepCost);
   }
 
-  void Open(Node& node, Node* parent, float stepCost) {
+  void Open(Node& node, Node& parent, float stepCost) {
     Link(node, parent, stepCost);
+    Open(node);
+  }
+  void Open(Node& node) {
     node.stackType = StackType::Opened;
     openHeap.Push(node);
   }
@@ -122,6 +125,8 @@ class Search {
     for (const VexPointInt2 offset : kNeighborTileList) {
       const VexPointInt2 tile = node.Tile() + offset;
       if (!VexTileMap::Contains(tile)) continue;
+      // Every node stays in its heap, so the next search forgets it with its parent: a node left
+      // out would keep its parent, and a search starting there would follow it.
       if (openHeap.GetStackedCount() + closedHeap.GetStackedCount() > budget) return false;
       if (IsLayerBlocked(tile)) continue;
       const bool isDiagonal = offset.x != 0 && offset.y != 0;
@@ -130,11 +135,11 @@ class Search {
       const float stepCost = isDiagonal ? kDiagonalCost : 1;
       Node& neighbor = nodeMap[tile];
       if (neighbor.stackType == StackType::Invalid) {
-        Open(neighbor, &node, stepCost);
+        Open(neighbor, node, stepCost);
       } else if (node.costFromStart < neighbor.costFromStart &&
                  node.costFromStart < neighbor.parent->costFromStart) {
         // The start, which has no parent, never passes the first test.
-        Link(neighbor, &node, stepCost);
+        Link(neighbor, node, stepCost);
       }
     }
     return true;
@@ -184,6 +189,31 @@ class Search {
 };
 
 }  // namespace
+
+void CalculateTotalCost_Euclidean(VexPointInt2 /*start*/, VexPointInt2 end, Node& node) {
+  node.costFromStart = 0;
+  node.costToEnd = kEstimateWeight * Distance(node.Tile(), end);
+  node.totalCost = node.costFromStart + node.costToEnd;
+}
+
+void CalculateTotalCost_EuclideanByParent(const Node& parent, VexPointInt2 end, Node& node,
+                                          float cost) {
+  node.costFromStart = parent.costFromStart + cost;
+  node.costToEnd = kEstimateWeight * Distance(node.Tile(), end);
+  node.totalCost = node.costFromStart + node.costToEnd;
+}
+
+void CalculateTotalCost(VexPointInt2 start, VexPointInt2 end, Node& node) {
+  node.costFromStart = Distance(node.Tile(), start);
+  node.costToEnd = Distance(node.Tile(), end);
+  node.totalCost = node.costFromStart + node.costToEnd;
+}
+
+void CalculateTotalCostByParent(const Node& parent, VexPointInt2 end, Node& node) {
+  node.costFromStart = parent.costFromStart + Distance(node.Tile(), parent.Tile());
+  node.costToEnd = Distance(node.Tile(), end);
+  node.totalCost = node.costFromStart + node.costToEnd;
+}
 
 std::span<const VexPointInt2> AStarSearchLayer(VexPointInt2 start, VexPointInt2 end,
                                                int layerMask) {

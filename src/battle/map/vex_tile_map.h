@@ -51,7 +51,15 @@ class VexTileGeometry {
     return {kWestEdge + kSingleTileSize * static_cast<float>(x) + kHalfTileSize, 0,
             kNorthEdge - kSingleTileSize * static_cast<float>(y) - kHalfTileSize};
   }
-  static Vec3 GetCenterOfTile(VexPointInt2 tile) { return GetCenterOfTile(tile.x, tile.y); }
+  // The same from a table, which is made on first use. The tile must lie on the grid.
+  static const Vec3& GetCenterOfTileFast(int x, int y) {
+    if (!isCenterTableMade) PrecalculateCenterPos();
+    return centerPosLookUpTable[x][y];
+  }
+  // Through the table when the tile lies on the grid.
+  static Vec3 GetCenterOfTile(VexPointInt2 tile) {
+    return Contains(tile) ? GetCenterOfTileFast(tile.x, tile.y) : GetCenterOfTile(tile.x, tile.y);
+  }
   // Snaps a position to the centre of its tile.
   static Vec3 GetCenterOfTile(const Vec3& position) {
     return GetCenterOfTile(GetTileIndexByRealPos(position));
@@ -64,6 +72,14 @@ class VexTileGeometry {
   static Vec3 GetCenterOfRightDownPos(VexPointInt2 tile) { return Corner(tile, 1, 1); }
   // Where grid lines x and y cross; both run from 0 to 100.
   static Vec3 GetPointOfIndex(int x, int y);
+
+  // Fills the table of centres.
+  static void PrecalculateCenterPos() {
+    for (int x = 0; x < kTileColumnCount; ++x) {
+      for (int y = 0; y < kTileRowCount; ++y) centerPosLookUpTable[x][y] = GetCenterOfTile(x, y);
+    }
+    isCenterTableMade = true;
+  }
 
   // Range checks that log what they refuse.
   static bool ValidTile_X(int index);
@@ -93,6 +109,10 @@ class VexTileGeometry {
   static int GetTileCountInLevel(int level);
 
  private:
+  // Indexed [column][row]. The path follower reads it for every point of every path.
+  static inline std::array<std::array<Vec3, kTileRowCount>, kTileColumnCount> centerPosLookUpTable;
+  static inline bool isCenterTableMade = false;
+
   // Compares as floats first: casting a huge value or NaN would be undefined.
   static int ToIndex(float tiles, int count, char axis, float coordinate) {
     if (tiles > -1 && tiles < static_cast<float>(count)) return static_cast<int>(tiles);

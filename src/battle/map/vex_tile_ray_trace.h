@@ -1,6 +1,8 @@
 // Walks the straight line between two tiles, one side-by-side step at a time.
 #pragma once
 
+#include <array>
+
 #include "battle/map/vex_tile_map.h"
 
 namespace kv::VexTileRayTrace {
@@ -48,6 +50,19 @@ struct Trace {
   VexPointInt2 tileBeforeBlocked;  // the start when that is blocked itself
   VexPointInt2 tileOfFinalBlocked;
 };
+
+// The tiles of the walks below, in order, as columns, rows and points. A walk writes its own
+// entries and leaves the rest as they were; a walk on the grid is never longer than 199 tiles.
+struct WalkedTiles {
+  static constexpr int kMaxCount = 8192;
+
+  std::array<int, kMaxCount> s_xList{};
+  std::array<int, kMaxCount> s_yList{};
+  std::array<VexPointInt2, kMaxCount> s_TileList{};
+};
+const WalkedTiles& Walked();
+// Sets every entry to 0, and every point to VexPointInt2::kInvalid.
+void Reset();
 
 // Tests the battle's layers that the mask names.
 Trace RenewedRaytraceLayer(VexPointInt2 start, VexPointInt2 end, int layerMask);

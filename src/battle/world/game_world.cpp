@@ -19,6 +19,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/renderer.h"
 #include "foundation/data/unit.h"
+#include "foundation/tables/build_option_define.h"
 
 namespace kv {
 namespace {
@@ -67,7 +68,7 @@ GameWorld::GameWorld()
                GamePlayTeamInfo(Team::Neutral)} {
   // First of all: the units placed below look the world up.
   instance = this;
-  terrainMap = std::make_unique<VexTerrainMap>();
+  terrainMap = GetTerrainMap();
   tileMapManager = std::make_unique<VexTileMapManager>();
   tileMapManager->Initialize();
   PhysicsObjectManager::Singleton().SetEnabled(true);
@@ -78,6 +79,19 @@ GameWorld::GameWorld()
 
 GameWorld::~GameWorld() {
   if (instance == this) instance = nullptr;
+}
+
+std::unique_ptr<VexTerrainMap> GameWorld::GetTerrainMap() const {
+  auto map = std::make_unique<VexTerrainMap>();
+  // The map has named what the scene lacks; this only says that the battle goes on without it.
+  if (!map->IsComplete() && BuildOptionDefine::useDebugLog) {
+    Log::Warning("Failed create new terrain map : {}", Scene::Name());
+  }
+  return map;
+}
+
+std::unique_ptr<VexGameMissionBase> GameWorld::CreateMission() {
+  return VexGameMissionBase::Create(*this);
 }
 
 void GameWorld::UpdateStep(float deltaTime) {

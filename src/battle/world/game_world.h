@@ -53,6 +53,11 @@ class GameWorld {
   void UpdateStep(float deltaTime);
   void LateUpdateStep();
 
+  // Reads the scene's anchors anew. The world keeps what its constructor read in `terrainMap`.
+  std::unique_ptr<VexTerrainMap> GetTerrainMap() const;
+  // The match of the game mode; null in a mode that has none.
+  std::unique_ptr<VexGameMissionBase> CreateMission();
+
   // Puts a unit on the field, ready to act, with the AI of its type (a hero gets none). With
   // `reuse` it comes from the pool when it can. Null, with an error, for a record that the tables
   // do not know.
@@ -99,6 +104,8 @@ class GameWorld {
   void Attack(UnitEntity* wanted);
   // Moves `targetNext` on to the next enemy nearby, heroes first.
   void ChangeTarget();
+  // -1, 0 or 1 as `a` comes before, with or after `b` in target cycling: by `distance`.
+  static int SortByDistance(const UnitEntity& a, const UnitEntity& b);
 
  private:
   static inline GameWorld* instance = nullptr;

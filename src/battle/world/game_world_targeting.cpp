@@ -84,11 +84,18 @@ void GameWorld::ChangeTarget() {
   }
   if (candidates.empty()) return;
 
-  std::ranges::stable_sort(candidates, {}, &UnitEntity::distance);
+  std::ranges::stable_sort(candidates, [](const UnitEntity* a, const UnitEntity* b) {
+    return SortByDistance(*a, *b) < 0;
+  });
   const auto last = candidates.end() - 1;
   const auto previous = std::find(candidates.begin(), last, targetNext.Get());
   targetNext = previous == last ? candidates.front() : *(previous + 1);
   lastTargetChange = Time::Fixed();
+}
+
+int GameWorld::SortByDistance(const UnitEntity& a, const UnitEntity& b) {
+  if (a.distance < b.distance) return -1;
+  return a.distance > b.distance ? 1 : 0;
 }
 
 }  // namespace kv

@@ -8,7 +8,9 @@
 #include "battle/world/move_control.h"
 #include "battle/world/unit_entity.h"
 #include "battle/world/vex_component_self_tile_updator.h"
+#include "engine/core/log.h"
 #include "engine/render/debug_draw.h"
+#include "foundation/tables/build_option_define.h"
 
 namespace kv {
 namespace {
@@ -199,12 +201,28 @@ Vec3 VexComponent_Pathfinder::OffsetTo(VexPointInt2 tile) const {
   return Flat(VexTileMap::GetCenterOfTile(tile) - unitEntity->Position());
 }
 
+bool VexComponent_Pathfinder::IsPathIndexValid() const {
+  if (totalAStarCount < 1 || totalAStarCount > kMaxPathLength) {
+    if (BuildOptionDefine::useDebugLog) {
+      Log::Error("전체 A* 목록은 300를 넘을 수 없다. 현재 {}개", totalAStarCount);
+    }
+    return false;
+  }
+  if (astarIndex >= kMaxPathLength) {
+    if (BuildOptionDefine::useDebugLog) {
+      Log::Error("유효하지 않은 A* 경로 인덱스에 대한 참조 : {}", astarIndex);
+    }
+    return false;
+  }
+  return true;
+}
+
 bool VexComponent_Pathfinder::IsNowAtDestinationTile() const {
-  return Path()[astarIndex - 1] == Path().back();
+  return IsPathIndexValid() && astarIndex > 0 && Path()[astarIndex - 1] == Path().back();
 }
 
 bool VexComponent_Pathfinder::IsNextTileDestinationTile() const {
-  return SqrLength(OffsetTo(Path().back())) < kSqrChaseEndDistance;
+  return IsPathIndexValid() && SqrLength(OffsetTo(Path().back())) < kSqrChaseEndDistance;
 }
 
 bool VexComponent_Pathfinder::IsNextTileBlockedByUnit() const {

@@ -53,6 +53,12 @@ class VexComponent_Pathfinder final : public VexComponentBase {
   bool SetTrueWhenAtDestination() const { return IsNearDestination(); }
   void MoveWithLastPath();
   void InitActualMoveToDirection() { MoveWithLastPath(); }
+  // Steps through the path by hand: back to the first point after the start, or on by one as far
+  // as the arrays reach.
+  void SetAStarIndexToOne() { astarIndex = 1; }
+  void IncrementNextTile() {
+    if (astarIndex <= kMaxPathLength - 2) ++astarIndex;
+  }
 
  private:
   static constexpr size_t kMaxPathLength = 300;
@@ -75,6 +81,8 @@ class VexComponent_Pathfinder final : public VexComponentBase {
   VexPointInt2 NextPoint() const;
   VexPointInt2 TileTowardNextPoint() const;
   Vec3 OffsetTo(VexPointInt2 tile) const;
+  // False, with an error, when the path or the index do not fit the arrays.
+  bool IsPathIndexValid() const;
   bool IsNowAtDestinationTile() const;
   bool IsNextTileDestinationTile() const;
   bool IsNextTileBlockedByUnit() const;

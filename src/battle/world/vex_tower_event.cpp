@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "foundation/util/vex_utility.h"
 
 namespace kv {
 namespace {
@@ -50,6 +51,7 @@ void VexTowerEvent::CreateRangeRing() {
   sqrAttackRange = range * range;
   GameObject* ring = Instantiate("Prefabs/Tower/TowerRange", &Object());
   if (!ring) return;
+  VexUtility::InitShader(*ring);
   ring->GetTransform().SetLocalPosition(kUp * kRingHeight);
   ring->GetTransform().SetLocalScale({range, 1, range});
   circles = {nullptr, ring->Find("RedCircle"), ring->Find("GreenCircle"),

@@ -57,6 +57,39 @@ TEST_F(PathSearchTest, GivesUpAtTheNearestTileOnceTheBudgetIsSpent) {
   EXPECT_THAT(Find({47, 50}, {53, 50}), ElementsAre(Tile{47, 50}, Tile{48, 50}, Tile{49, 50}));
 }
 
+TEST(PathCosts, OnlyTheSearchsOwnCostsWeighTheEstimate) {
+  VexHeapStack::SingleNode parent{.costFromStart = 2, .curX = 10, .curY = 10};
+  VexHeapStack::SingleNode node{.curX = 13, .curY = 14};
+  const struct {
+    void (*calculate)(VexHeapStack::SingleNode& parent, VexHeapStack::SingleNode& node);
+    float costFromStart;
+    float costToEnd;
+  } cases[] = {
+      {[](auto&, auto& node) {
+         VexAStar::CalculateTotalCost_Euclidean({0, 0}, {13, 18}, node);
+       },
+       0, 6},
+      {[](auto& parent, auto& node) {
+         VexAStar::CalculateTotalCost_EuclideanByParent(parent, {13, 18}, node, 1.414f);
+       },
+       3.414f, 6},
+      {[](auto&, auto& node) {
+         VexAStar::CalculateTotalCost({10, 10}, {13, 18}, node);
+       },
+       5, 4},
+      {[](auto& parent, auto& node) {
+         VexAStar::CalculateTotalCostByParent(parent, {13, 18}, node);
+       },
+       7, 4},
+  };
+  for (const auto& [calculate, costFromStart, costToEnd] : cases) {
+    calculate(parent, node);
+    EXPECT_FLOAT_EQ(node.costFromStart, costFromStart);
+    EXPECT_FLOAT_EQ(node.costToEnd, costToEnd);
+    EXPECT_FLOAT_EQ(node.totalCost, costFromStart + costToEnd);
+  }
+}
+
 TEST_F(PathSearchTest, AmongRandomWallsEveryLegIsClearAndNoSearchAffectsAnother) {
   std::mt19937 random(7);
   const auto anyTile = [&] { return Tile{int(random() % 40) + 30, int(random() % 40) + 30}; };

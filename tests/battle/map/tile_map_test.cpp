@@ -39,6 +39,11 @@ TEST(TileMap, EveryPositionGivesATileOnTheGrid) {
   }
   EXPECT_EQ(VexTileMap::GetCenterOfTile(0, 0), Vec3(-37.125f, 0, 37.125f));
   EXPECT_EQ(VexTileMap::GetCenterOfTile(99, 99), Vec3(37.125f, 0, -37.125f));
+  for (int x = 0; x < VexTileMap::kTileColumnCount; ++x) {
+    for (int y = 0; y < VexTileMap::kTileRowCount; ++y) {
+      ASSERT_EQ(VexTileMap::GetCenterOfTileFast(x, y), VexTileMap::GetCenterOfTile(x, y));
+    }
+  }
 }
 
 TEST(TileMap, FootprintsAreDiamondsCutAtTheEdge) {
@@ -98,6 +103,21 @@ TEST(TileRay, StepsSidewaysAndAlwaysEndsOnTheGoal) {
       walked.clear();
     }
   }
+}
+
+TEST(TileRay, KeepsTheTilesOfItsWalksUntilReset) {
+  const VexTileMap open;
+  const VexTileRayTrace::WalkedTiles& walked = VexTileRayTrace::Walked();
+  VexTileRayTrace::RenewedRaytrace({5, 5}, {5, 0}, open);
+  VexTileRayTrace::RenewedRaytrace({7, 3}, {8, 3}, open);
+  EXPECT_THAT(std::span(walked.s_TileList).first(6),
+              ElementsAre(Tile{7, 3}, Tile{8, 3}, Tile{5, 3}, Tile{5, 2}, Tile{5, 1}, Tile{5, 0}));
+  EXPECT_EQ(walked.s_xList[1], 8);
+  EXPECT_EQ(walked.s_yList[5], 0);
+
+  VexTileRayTrace::Reset();
+  EXPECT_EQ(walked.s_xList[1], 0);
+  EXPECT_EQ(walked.s_TileList[5], VexPointInt2::kInvalid);
 }
 
 TEST(TileRay, WallsAndStructuresStopADashButUnitsDoNot) {

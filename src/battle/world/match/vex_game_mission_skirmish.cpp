@@ -19,6 +19,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "foundation/model/my.h"
+#include "foundation/tables/build_option_define.h"
 
 namespace kv {
 namespace {
@@ -127,7 +128,12 @@ void VexGameMission_Skirmish::CreateNeutralMonster() {
         EntityObject::Type::Monster, kCampCodes[camp], Team::Neutral,
         Placement::At(*world.terrainMap->mapInfo->monster[camp]));
     if (!monster) continue;
-    monster->AI()->MonsterAI()->originalPosition = monster->Position();
+    VexMonsterAI* agent = monster->AI() ? monster->AI()->MonsterAI() : nullptr;
+    if (!agent) {
+      if (BuildOptionDefine::useDebugLog) Log::Error("AI가 없다");
+      return;
+    }
+    agent->originalPosition = monster->Position();
     monster->group = camp;
     camps.AddMonster(*monster);
   }
