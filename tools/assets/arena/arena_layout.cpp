@@ -4,12 +4,14 @@
 
 #include "assets/builder.h"
 #include "battle/map/tile_map_file.h"
+#include "battle/map/vex_tile_ray_trace.h"
 #include "engine/core/json.h"
 
 namespace kv::art {
 namespace {
 
 using Points = ArenaLayout::Points;
+using Side = ArenaLayout::Side;
 
 constexpr size_t kLaneCount = 3;
 constexpr size_t kRowLength = 5;  // Of heroes, and of the practice targets.
@@ -70,6 +72,65 @@ Points ReadPractice(const Json& practice) {
   return places;
 }
 
+std::optional<VexPointInt2> TileOf(Vec2 place) {
+  const float column = (place.x - VexTileMap::kWestEdge) / VexTileMap::kSingleTileSize;
+  const float row = (VexTileMap::kNorthEdge - place.y) / VexTileMap::kSingleTileSize;
+  if (!(column >= 0 && column < VexTileMap::kTileColumnCount && row >= 0 &&
+        row < VexTileMap::kTileRowCount)) {
+    return std::nullopt;
+  }
+  return VexPointInt2{static_cast<int>(column), static_cast<int>(row)};
+}
+
+// A wall painted over a place, or a place moved onto a wall, would put units in the wall, so
+// the build stops there. Throws a message naming the first place that does not fit.
+void CheckAgainstWalls(const ArenaLayout& layout) {
+  const auto refuse = [](const std::string& what, Vec2 place, const std::string& problem) {
+    throw std::invalid_argument(
+        fmt::format("{} at ({}, {}) {} of TileMap.xml", what, place.x, place.y, problem));
+  };
+  const auto check = [&](const std::string& what, Vec2 place) {
+    const std::optional<VexPointInt2> tile = TileOf(place);
+    if (!tile) refuse(what, place, "lies beyond the edge");
+    if (layout.IsWall(*tile)) refuse(what, place, "stands on a wall");
+  };
+  // Units walk straight from one waypoint to the next.
+  const auto checkLeg = [&](const std::string& what, Vec2 from, Vec2 to) {
+    VexTileRayTrace::Walk(*TileOf(from), *TileOf(to), [&](VexPointInt2 tile) {
+      if (layout.IsWall(tile)) refuse(what, from, "meets a wall on its way to the next");
+    });
+  };
+
+  for (size_t index = 0; index < layout.sides.size(); ++index) {
+    const Side& side = layout.sides[index];
+    const std::string name = index == 0 ? "Blue's" : "Red's";
+    check(name + " citadel", side.citadel);
+    for (size_t tower = 0; tower < side.towers.size(); ++tower) {
+      check(fmt::format("{} tower {}", name, tower), side.towers[tower]);
+    }
+    for (size_t hero = 0; hero < side.heroes.size(); ++hero) {
+      check(fmt::format("{} hero place {}", name, hero), side.heroes[hero]);
+    }
+    for (size_t lane = 0; lane < side.lanes.size(); ++lane) {
+      const Points& waypoints = side.lanes[lane];
+      for (size_t point = 0; point < waypoints.size(); ++point) {
+        const std::string what = fmt::format("{} lane {} waypoint {}", name, lane, point);
+        check(what, waypoints[point]);
+        if (point + 1 < waypoints.size()) checkLeg(what, waypoints[point], waypoints[point + 1]);
+      }
+    }
+  }
+  for (size_t camp = 0; camp < layout.camps.size(); ++camp) {
+    check(fmt::format("Camp {}", camp), layout.camps[camp]);
+  }
+  for (size_t bush = 0; bush < layout.bushes.size(); ++bush) {
+    check(fmt::format("The middle of bush {}", bush), layout.bushes[bush].center);
+  }
+  for (size_t place = 0; place < layout.practice.size(); ++place) {
+    check(fmt::format("Practice place {}", place), layout.practice[place]);
+  }
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> ArenaLayout::Sources(const Builder& builder) {
@@ -97,6 +158,7 @@ std::unique_ptr<ArenaLayout> ArenaLayout::Read(const std::vector<std::filesystem
       }
     }
     layout->practice = ReadPractice(source.at("practice"));
+    CheckAgainstWalls(*layout);
   } catch (const std::exception& error) {
     throw SourceError(layoutFile, error.what());
   }

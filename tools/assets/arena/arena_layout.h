@@ -30,7 +30,7 @@ struct ArenaLayout {
 
   // The files that a job which reads the layout depends on.
   static std::vector<std::filesystem::path> Sources(const Builder& builder);
-  // Takes those files. Throws SourceError.
+  // Takes those files, and refuses a place or a lane that a wall covers. Throws SourceError.
   static std::unique_ptr<ArenaLayout> Read(const std::vector<std::filesystem::path>& sources);
 
   // All is wall beyond the map's edge.
