@@ -14,6 +14,7 @@
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/picture.h"
 
 namespace kv {
 namespace {
@@ -51,6 +52,73 @@ bool CanReach(Tile from, Tile goal) {
   }
   return from == goal;
 }
+
+// The walls, lanes and anchors from above, with the paths that a test searched, at a few pixels a
+// tile, for a person to look at.
+class MapPicture {
+ public:
+  static constexpr int kPixelsPerTile = 8;
+  static constexpr int kSide = VexTileMap::kTileColumnCount * kPixelsPerTile;
+
+  MapPicture() {
+    picture.width = picture.height = kSide;
+    picture.pixels.resize(static_cast<size_t>(kSide) * kSide);
+    for (const Tile tile : AllTiles()) {
+      const Vec2 corner = Vec2(tile.x, tile.y) * static_cast<float>(kPixelsPerTile);
+      const Color32 color = IsWall(tile) ? Color32{70, 70, 78, 255} : Color32{214, 224, 196, 255};
+      Fill(corner, corner + Vec2(kPixelsPerTile - 1), color);
+    }
+  }
+
+  void Line(Vec3 from, Vec3 to, Color32 color) {
+    const float length = Distance(ToPixel(from), ToPixel(to));
+    for (float step = 0; step <= length; step += 0.5f) {
+      const Vec2 point = glm::mix(ToPixel(from), ToPixel(to), step / std::max(length, 1.0f));
+      Fill(point - 0.5f, point + 0.5f, color);
+    }
+  }
+  void Mark(Vec3 place, float radius, Color32 color) {
+    Fill(ToPixel(place) - radius, ToPixel(place) + radius, color);
+  }
+  void Box(const Bounds& box, Color32 color) {
+    const Vec3 min = box.Min();
+    const Vec3 max = box.Max();
+    const Vec3 corners[] = {min, {max.x, 0, min.z}, max, {min.x, 0, max.z}, min};
+    for (size_t index = 1; index < std::size(corners); ++index) {
+      Line(corners[index - 1], corners[index], color);
+    }
+  }
+  // Start first.
+  void Path(std::span<const Tile> path, Color32 color) {
+    for (size_t index = 1; index < path.size(); ++index) {
+      Line(VexTileMap::GetCenterOfTile(path[index - 1]), VexTileMap::GetCenterOfTile(path[index]),
+           color);
+      Mark(VexTileMap::GetCenterOfTile(path[index]), 1.5f, color);
+    }
+  }
+
+  void SaveAs(const std::string& name) const {
+    if (const char* folder = std::getenv("KORVANE_SCREENSHOTS")) {
+      EXPECT_TRUE(picture.SavePng(std::filesystem::path(folder) / (name + ".png")));
+    }
+  }
+
+ private:
+  static Vec2 ToPixel(Vec3 place) {
+    return Vec2(place.x - VexTileMap::kWestEdge, VexTileMap::kNorthEdge - place.z) *
+           (kPixelsPerTile / VexTileMap::kSingleTileSize);
+  }
+  // Pixel rows run north to south here; the picture's run upward.
+  void Fill(Vec2 from, Vec2 to, Color32 color) {
+    for (int y = std::max(ToInt(from.y), 0); y <= std::min(ToInt(to.y), kSide - 1); ++y) {
+      for (int x = std::max(ToInt(from.x), 0); x <= std::min(ToInt(to.x), kSide - 1); ++x) {
+        picture.pixels[static_cast<size_t>(kSide - 1 - y) * kSide + x] = color;
+      }
+    }
+  }
+
+  Picture picture;
+};
 
 class ShippedMapTest : public BattleTest {
  protected:
@@ -171,16 +239,38 @@ TEST_F(ShippedMapTest, NoWallDefeatsTheSearchBetweenTilesNearEachOther) {
   }
 }
 
+// Draws the searches, from Blue's spring, as it goes.
 TEST_F(ShippedMapTest, EveryAnchorIsReachedFromBothSpringsInOneSearch) {
+  constexpr Color32 kBlue{40, 90, 230, 255};
+  constexpr Color32 kRed{220, 40, 40, 255};
+  constexpr Color32 kPath{200, 0, 200, 255};
+  MapPicture picture;
+  for (size_t index = 0; index < lanes.size(); ++index) {
+    for (size_t point = 1; point < lanes[index].size(); ++point) {
+      picture.Line(lanes[index][point - 1], lanes[index][point],
+                   index < VexTerrainMap::kLaneCount ? kBlue : kRed);
+    }
+  }
+  for (const Collider* box : Map().Object().GetComponentsInChildren<Collider>()) {
+    picture.Box(box->WorldBounds(), Color32{30, 140, 50, 255});
+  }
+
   for (const Team force : kPlayingTeams) {
     const Tile home = TileOf(BaseOf(force).posHero[0]->Position());
     for (const GameObject* anchor : Map().Object().Children()) {
       const Vec3 place = anchor->GetTransform().Position();
       EXPECT_EQ(place.y, 0) << anchor->Name();
-      EXPECT_EQ(VexAStar::AStarSearchLayer(home, TileOf(place), kWalls).front(), TileOf(place))
-          << anchor->Name();
+      const auto path = VexAStar::AStarSearchLayer(home, TileOf(place), kWalls);
+      EXPECT_EQ(path.front(), TileOf(place)) << anchor->Name();
+
+      const bool isRed = anchor->Name().starts_with("Red");
+      picture.Mark(place, 4, isRed ? kRed : anchor->Name().starts_with("Camp") ? kPath : kBlue);
+      if (force == Team::Blue && (isRed || anchor->Name().starts_with("Camp"))) {
+        picture.Path(std::vector<Tile>(path.rbegin(), path.rend()), kPath);
+      }
     }
   }
+  picture.SaveAs("map_anchors_and_paths");
 }
 
 TEST_F(ShippedMapTest, AHeroWalksUpToEveryStructureAndCamp) {
