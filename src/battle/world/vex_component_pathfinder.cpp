@@ -153,35 +153,41 @@ void VexComponent_Pathfinder::StopMoving() {
 
 void VexComponent_Pathfinder::CalculateAStarPathOnlyLand() { Plan(TileLayers::kLayerTerrainWall); }
 
-// The unit's own footprint is off while it walks, so it never blocks its own detour.
 void VexComponent_Pathfinder::CalculateAStarPathWithNextBlockedPoint() {
   if (stalledSeconds >= kStallSeconds) return Plan(TileLayers::kLayerTerrainWall | kBodyLayers);
-
-  VexTileMap& seen = Layer(TileLayers::kLayerTempMap);
-  const VexTileMap& units = Layer(TileLayers::kLayerUnit);
-  const VexTileMap& reserved = Layer(TileLayers::kLayerReserved);
-  const VexTileMap& structures = Layer(TileLayers::kLayerStructure);
-  ForEachTileInSight(CurrentTile(), [&](VexPointInt2 tile) {
-    seen[tile] += units[tile] + reserved[tile] + structures[tile];
-  });
-  Plan(TileLayers::kLayerTerrainWall | TileLayers::kLayerTempMap);
-  ForEachTileInSight(CurrentTile(), [&](VexPointInt2 tile) { seen[tile] = 0; });
+  Plan(TileLayers::kLayerTerrainWall | TileLayers::kLayerTempMap, true);
 }
 
-void VexComponent_Pathfinder::Plan(int layerMask) {
-  totalAStarCount = 0;
-  astarIndex = 1;
-  VexPointInt2 start = CurrentTile();
-  if (IsBuried(start)) {
-    AddPoint(start);
-    start = NearestFreeTile(start);
-  }
-
+void VexComponent_Pathfinder::Plan(int layerMask, bool seesNearby) {
   VexComponent_SelfTileUpdator& footprint = *unitEntity->SelfTileUpdator();
   footprint.SetMarkAsWallTemporary(false);
+  VexTileMap& seen = Layer(TileLayers::kLayerTempMap);
+  const VexPointInt2 center = CurrentTile();
+  if (seesNearby) {
+    const VexTileMap& units = Layer(TileLayers::kLayerUnit);
+    const VexTileMap& reserved = Layer(TileLayers::kLayerReserved);
+    const VexTileMap& structures = Layer(TileLayers::kLayerStructure);
+    ForEachTileInSight(center, [&](VexPointInt2 tile) {
+      seen[tile] += units[tile] + reserved[tile] + structures[tile];
+    });
+  }
+
+  VexPointInt2 start = center;
+  const bool isBuried = IsBuried(start);
+  if (isBuried) start = NearestFreeTile(start);
   const auto found = VexAStar::AStarSearchLayer(start, savedDestinationTile, layerMask);
+  if (found.empty()) {
+    // The path that there was stays.
+    if (BuildOptionDefine::useDebugLog) Log::Error("Failed To Find Path!!!!!!");
+  } else {
+    totalAStarCount = 0;
+    astarIndex = 1;
+    if (isBuried) AddPoint(center);
+    for (auto point = found.rbegin(); point != found.rend(); ++point) AddPoint(*point);
+  }
+
+  if (seesNearby) ForEachTileInSight(center, [&](VexPointInt2 tile) { seen[tile] = 0; });
   footprint.SetMarkAsWallTemporary(true);
-  for (auto point = found.rbegin(); point != found.rend(); ++point) AddPoint(*point);
 }
 
 void VexComponent_Pathfinder::AddPoint(VexPointInt2 tile) {

@@ -74,7 +74,9 @@ class VexComponent_Pathfinder final : public VexComponentBase {
 
   void CalculateAStarPathOnlyLand();
   void CalculateAStarPathWithNextBlockedPoint();
-  void Plan(int layerMask);
+  // Searches with the unit's own footprint lifted; `seesNearby` adds the units and structures
+  // round it for this search alone.
+  void Plan(int layerMask, bool seesNearby = false);
   void AddPoint(VexPointInt2 tile);
 
   VexPointInt2 CurrentTile() const;
