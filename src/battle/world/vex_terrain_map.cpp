@@ -43,8 +43,12 @@ bool VexTerrainMap::Initialize() {
   if (!mapInfo) return ReportMissing(kInfoPath);
   if (const auto missing = mapInfo->FindMissingAnchor()) return ReportMissing(*missing);
   InitializeMapInformation();
-  VexUtility::InitShader(*mapPlane);
+  InitShader();
   return true;
+}
+
+void VexTerrainMap::InitShader() {
+  if (mapPlane) VexUtility::InitShader(*mapPlane);
 }
 
 void VexTerrainMap::InitializeMapInformation() {

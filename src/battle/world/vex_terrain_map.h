@@ -63,6 +63,9 @@ class VexTerrainMap {
   // The sight boundary's extent along x and z.
   std::optional<Vec2> GetMapSize() const;
 
+  // Binds the ground's materials, and those of all below it, to the running build's shaders.
+  void InitShader();
+
  private:
   void InitializeMapInformation();
 };
