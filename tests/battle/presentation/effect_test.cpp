@@ -97,7 +97,8 @@ TEST_F(EffectTest, ANewUseInheritsNothingFromTheLast) {
 TEST_F(EffectTest, AnAttachedEffectHidesWithItsUnitAndEndsWithItsOwner) {
   UnitEntity& hero = PlaceHero(5, Team::Red, kZero);
   EffectWrapper& effect = Take();
-  effect.SetToAttachOnTargetWithRotate(&hero.Top(), false, &hero);
+  const Data::EffectTrigger trigger{.socket = "Socket_Top", .attach = true};
+  effect.SetEffectPosition(trigger, &hero, nullptr, 0.5f);
   effect.StartEffect(9);
 
   hero.EnterBush(0);
@@ -106,6 +107,11 @@ TEST_F(EffectTest, AnAttachedEffectHidesWithItsUnitAndEndsWithItsOwner) {
   Step();
   ASSERT_FALSE(hero.isUIVisible);
   EXPECT_TRUE(Particles(effect).IsConcealed());
+  Play(0.6f);
+  hero.SetPosition({3, 0, 0});
+  Step();
+  EXPECT_LT(Distance(effect.meshEffect->Position() + Vec3(3, 0, 0), hero.Top().Position()), 1e-4f);
+  EXPECT_TRUE(Particles(effect).IsConcealed()) << "Left behind, it must not show where it was.";
 
   hero.Die(nullptr);
   Step(2);
@@ -286,11 +292,19 @@ TEST_F(EffectTest, PicturesScrollTweenAndGhost) {
 }
 
 TEST_F(EffectTest, ShadowsFollowTheirLightAndTheirUnit) {
+  ShadowManager& light = ShadowManager::Singleton();
+  light.RefreshShadow();
+  ShadowManager::ResetShadow();
   const auto material = std::make_shared<Material>(nullptr);
-  ShadowManager::Singleton().AddUnitMaterial(material);
-  ShadowManager::Singleton().lightDirection = {0, 3, 0};
+  light.AddUnitMaterial(material);
+  light.AddUnitMaterial(material);
+  light.lightDirection = {0, 3, 0};
   Step();
   EXPECT_EQ(material->GetVector("_LightDirection"), Vec4(0, 1, 0, 0));
+  ShadowManager::ResetShadow();
+  light.lightDirection = {3, 0, 0};
+  Play(1.1f);
+  EXPECT_EQ(material->GetVector("_LightDirection"), Vec4(0, 1, 0, 0)) << "It was forgotten.";
 
   auto* unit = GameObject::Create("Unit")->AddComponent<UnitEntity>();
   unit->SetPosition({2, 5, 3});
@@ -298,9 +312,18 @@ TEST_F(EffectTest, ShadowsFollowTheirLightAndTheirUnit) {
   shadow.Attach(*unit);
   Step();
   EXPECT_EQ(shadow.obj->GetTransform().Position(), Vec3(2, 0, 3));
+  FakeShadowManager& pool = FakeShadowManager::Singleton();
+  pool.SetEnabled(false);
+  EXPECT_FALSE(Scene::Find("ShadowContainer")->IsActiveSelf());
+  unit->SetPosition({-2, 0, 1});
+  pool.UpdateStep(kFrame);
+  EXPECT_EQ(shadow.obj->GetTransform().Position(), Vec3(2, 0, 3));
+  pool.SetEnabled(true);
+
   unit->Object().Destroy();
   Step(2);
   EXPECT_FALSE(shadow.inUse || shadow.obj->IsActiveSelf());
+  EXPECT_EQ(&pool.GetShadow(), &shadow);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "battle/presentation/sound_container.h"
 
+#include "battle/presentation/camera/vex_camera_manager.h"
+#include "battle/presentation/top_down_audio_listener.h"
+
 #include "app/game_manager.h"
 #include "battle/support/battle_test.h"
 #include "engine/audio/audio_mixer.h"
@@ -76,6 +79,14 @@ TEST_F(SoundContainerTest, OnlyUnitsNearTheCameraAreHeard) {
   EXPECT_FALSE(IsAnythingHeard());
   SoundContainer::PlaySound("Beep", &near);
   EXPECT_TRUE(IsAnythingHeard());
+
+  // The ear is where the camera looks, on the ground, and goes with the rig.
+  EXPECT_LT(Length(TopDownAudioListener::Position()), 1e-3f);
+  VexCameraManager::SetCameraToPosition({20, 0, 20});
+  SoundContainer::Singleton().Dispose(false);
+  SoundContainer::PlaySound("Beep", &far);
+  EXPECT_TRUE(IsAnythingHeard());
+  EXPECT_LT(Distance(TopDownAudioListener::Position(), {20, 0, 20}), 1e-3f);
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ Routine EffectWrapper::ReturnAfterOrWithOwner(float seconds) {
 
 Routine EffectWrapper::DetachAfter(float seconds) {
   co_await WaitSeconds(seconds);
-  if (attacher) attacher->SetTarget(nullptr);
+  if (attacher) attacher->Detach();
 }
 
 void DisposeEffect(EffectHandle& effect, float delay) {

@@ -17,6 +17,9 @@ class TransformMover final : public Component {
   // Leaves the following of rotation as it was.
   void SetTarget(Transform* target, Vec3 newOffset = kZero, float newTowardsCamera = 0);
   void SetTargetWithRotate(Transform* target, bool isRotate);
+  // Stops following but stays where it is, and still out of sight while its unit is: an effect
+  // left behind in a bush must not give the bush away.
+  void Detach() { attachedTarget = nullptr; }
   void Dispose() { DestroyComponent(); }
 
  private:

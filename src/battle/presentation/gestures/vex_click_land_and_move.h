@@ -21,6 +21,8 @@ class VexClickLandAndMove final : public Component {
   static bool CheckInclusion(const UnitEntity& unitObject);
   // Drops the world's target if it has gone out of sight.
   static void DisplayTarget();
+  // The next target is never marked: only the current one is.
+  static void DisplayTargetNext() {}
 
   bool TargetSelecting() const { return isTargetSelectingEnabled; }
   void SetTargetSelecting(bool value) { isTargetSelectingEnabled = value; }

@@ -5,13 +5,23 @@
 
 namespace kv {
 
+bool VexTouchEventHandler::Initialize() {
+  if (!initialized) {
+    customTapSenseRange = kTapSenseRange;
+    time_CheckTapJitter = tapSeconds;
+    initialized = true;
+  }
+  return true;
+}
+
 void VexTouchEventHandler::OnTouchBegin(Vec2 position, const Ray& ray) {
   beforeTouchCoord = position;
-  accumulateTouchDelta = Vec2(0);
-  elapsedTouchTime = 0;
   isMouseMoving = true;
   currentTouchState = TouchState::Begin;
   EventScreenTouchDown(ray);
+  originalTouchCoord = position;
+  accumulateTouchDelta = Vec2(0);
+  elapsedTouchTime = 0;
 }
 
 void VexTouchEventHandler::OnTouchMoving(Vec2 position, const Ray& ray) {
@@ -32,8 +42,8 @@ void VexTouchEventHandler::OnTouchMoving(Vec2 position, const Ray& ray) {
 }
 
 void VexTouchEventHandler::OnTouchEnd(const Ray& ray) {
-  const bool tapped =
-      elapsedTouchTime < tapSeconds && SqrLength(accumulateTouchDelta) < CurrentTapSenseRangeSqrt();
+  const bool tapped = elapsedTouchTime < time_CheckTapJitter &&
+                      SqrLength(accumulateTouchDelta) < CurrentTapSenseRangeSqrt();
   isMouseMoving = false;
   elapsedTouchTime = 0;
   accumulateTouchDelta = Vec2(0);
@@ -44,7 +54,7 @@ void VexTouchEventHandler::OnTouchEnd(const Ray& ray) {
 void VexTouchEventHandler::Reset() {
   currentTouchState = TouchState::Invalid;
   isMouseMoving = false;
-  beforeTouchCoord = VexUtility::kInvalidVector2;
+  beforeTouchCoord = originalTouchCoord = VexUtility::kInvalidVector2;
   elapsedTouchTime = 0;
 }
 

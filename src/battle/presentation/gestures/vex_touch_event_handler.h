@@ -17,8 +17,11 @@ class VexTouchEventHandler {
 
   TouchState CurrentTouchState() const { return currentTouchState; }
   bool IsControlMoving() const { return isMouseMoving; }
-  static float CurrentTapSenseRangeSqrt() { return kTapSenseRange * kTapSenseRange; }
+  float CurrentTapSenseRangeSqrt() const { return customTapSenseRange * customTapSenseRange; }
+  bool IsInitialized() const { return initialized; }
 
+  // Takes the handler's own tap limits, once. Until then nothing counts as a tap.
+  virtual bool Initialize();
   // Each frame, before that frame's touches.
   virtual void Update() = 0;
   virtual void Reset();
@@ -49,8 +52,12 @@ class VexTouchEventHandler {
   TouchState currentTouchState = TouchState::Invalid;
   bool isMouseMoving = false;  // The finger or the button is down.
   Vec2 beforeTouchCoord{0};
+  Vec2 originalTouchCoord{0};  // Where the gesture began.
   Vec2 accumulateTouchDelta{0};
   float elapsedTouchTime = 0;
+  float customTapSenseRange = 0;  // Pixels a tap may travel.
+  float time_CheckTapJitter = 0;  // Seconds a tap may last.
+  bool initialized = false;
 };
 
 }  // namespace kv

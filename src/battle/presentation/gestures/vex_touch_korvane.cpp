@@ -8,6 +8,9 @@ namespace kv {
 KV_COMPONENT(VexTouchKorvane);
 
 void VexTouchKorvane::OnFrame() {
+  if (!initialized)
+    initialized =
+        landHandler.Initialize() && objectHandler.Initialize() && screenHandler.Initialize();
   screenHandler.Update();
   landHandler.Update();
   objectHandler.Update();
@@ -43,7 +46,14 @@ void VexTouchKorvane::ProcessInputTouch2() {
   }
 }
 
-Vec2 VexTouchKorvane::GetCurrentInputCoord2() { return Input::PointerPosition(); }
+// The mouse is a finger too, so with nothing down there is no point to give.
+Vec2 VexTouchKorvane::GetCurrentInputCoord2() {
+  return Input::TouchCount() > 0 ? Input::Touches()[0].position : Vec2(0);
+}
+
+Vec3 VexTouchKorvane::GetCurrentInputCoord3() {
+  return {Input::TouchCount() > 0 ? Input::Touches()[0].position : VexUtility::kInvalidVector2, 0};
+}
 
 Vec2 VexTouchKorvane::GetCurrentTouchCoord2(int index) {
   if (index < 0 || index >= Input::TouchCount()) return VexUtility::kInvalidVector2;

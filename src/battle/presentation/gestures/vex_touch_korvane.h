@@ -20,9 +20,10 @@ class VexTouchKorvane final : public Component {
   // Zooms the camera by this frame's first two touches.
   void ProcessInputTouch2();
 
-  // The mouse, or the first finger.
+  // The first finger down, or the pressed mouse. With none (0, 0), and for the second
+  // VexUtility::kInvalidVector2 with z 0.
   static Vec2 GetCurrentInputCoord2();
-  static Vec3 GetCurrentInputCoord3() { return {GetCurrentInputCoord2(), 0}; }
+  static Vec3 GetCurrentInputCoord3();
   // VexUtility::kInvalidVector2 when there is no such touch.
   static Vec2 GetCurrentTouchCoord2(int index);
   static Vec3 GetCurrentTouchCoord3(int index) { return {GetCurrentTouchCoord2(index), 0}; }
@@ -37,6 +38,7 @@ class VexTouchKorvane final : public Component {
   VexLandTouchHandler landHandler;
   VexObjectTouchHandler objectHandler;
   VexScreenTouchHandler screenHandler;
+  bool initialized = false;
 };
 
 }  // namespace kv

@@ -17,14 +17,19 @@ InfoUI::InfoUI(UnitEntity& unit) {
   infoUIObject = field ? Instantiate(*field, layer) : nullptr;
   if (!infoUIObject) return;
   infoUIObject->SetName(infoUIObject->Name() + "_" + unit.Object().Name());
-  if (auto* bar = infoUIObject->GetComponent<ProgressBar::UIHpBarField>()) bar->Init(unit);
+  uiProgressBar = infoUIObject->GetComponent<ProgressBar::UIHpBarField>();
+  if (uiProgressBar) uiProgressBar->Init(unit);
   rect = infoUIObject->GetComponent<RectTransform>();
 }
 
 void InfoUI::SetSwitches(bool shown, bool seen) {
   isShown = shown;
   isSeen = seen;
-  if (infoUIObject) infoUIObject->SetActive(IsDisplayed());
+  if (IsDisplayed() && uiProgressBar) {
+    uiProgressBar->SetAppear();
+  } else if (infoUIObject) {
+    infoUIObject->SetActive(IsDisplayed());
+  }
 }
 
 void InfoUI::Dispose() {

@@ -9,6 +9,10 @@ class GameObject;
 class RectTransform;
 class UnitEntity;
 
+namespace ProgressBar {
+class UIHpBarField;
+}
+
 // In a scene without a HUD there is no field, and this only remembers what it was told.
 class InfoUI {
  public:
@@ -39,6 +43,7 @@ class InfoUI {
   void SetSwitches(bool shown, bool seen);
 
   Handle<GameObject> infoUIObject;
+  Handle<ProgressBar::UIHpBarField> uiProgressBar;
   bool isShown = false;
   bool isSeen = true;
   float shield = 0;

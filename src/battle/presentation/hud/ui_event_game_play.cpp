@@ -75,13 +75,13 @@ UIEventGamePlay& UIEventGamePlay::Singleton() {
 
 void UIEventGamePlay::Destroy() {
   if (!instance) return;
-  Log::Info("UIEventGamePlay Destroy!");
+  Log::Warning("UIEventGamePlay Destroy!");
   instance->Dispose();
   instance.reset();
 }
 
 UIEventGamePlay::UIEventGamePlay() : canvas(Scene::Find("Canvas")) {
-  Log::Info("UIEventGamePlay 생성");
+  Log::Warning("UIEventGamePlay 생성");
   const GameObject* camera = Scene::Find("UICamera");
   if (camera) uiCamera = camera->GetComponent<Camera>();
   Log::Info("Find UICamera {}", NameOf(camera));

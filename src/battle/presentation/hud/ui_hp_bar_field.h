@@ -15,6 +15,8 @@ class UIHpBarField final : public Component {
  public:
   // Leaves the field hidden.
   void Init(UnitEntity& entity);
+  // Shows the field, with no animation: it is there in the frame its unit appears.
+  void SetAppear() { SetActive(true); }
   void UpdatePosition();
 
   void Describe(Fields& fields) override;
