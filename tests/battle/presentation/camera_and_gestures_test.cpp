@@ -128,6 +128,19 @@ TEST_F(CameraAndGesturesTest, ShakesFramingAndFadesRunTheirCourse) {
   Play(0.2f);
   EXPECT_EQ(object.GetTransform().Position(), kZero);
 
+  GameObject& lens = *GameObject::Create("Other lens");
+  auto& shaker = *lens.AddComponent<VexCameraShaker>();
+  EXPECT_EQ(VexCameraShaker::Singleton(), &shaker);
+  for (const bool timed : {false, true}) {
+    timed ? shaker.CameraShake(0.3f, 1) : shaker.Shake(2, 0.6f);
+    Play(0.5f);
+    const Vec3 shaken = lens.GetTransform().Position();
+    EXPECT_NE(shaken, kZero);
+    Play(0.2f);
+    EXPECT_EQ(lens.GetTransform().Position(), shaken) << "It stays where the shake left it.";
+    lens.GetTransform().SetPosition(kZero);
+  }
+
   auto& framing = *object.AddComponent<CameraMovement>();
   framing.SetTargetTransform(Player().selfTransform);
   framing.SetActiveGameCameraMovemenet(false);

@@ -178,6 +178,18 @@ TEST_F(HudTest, TheAnnouncerNamesAKillByItsStreak) {
   }
   EXPECT_EQ(Announcer::MakeThwartedMessage(units).messageTextName.substr(0, 12), "play_txt_10-");
   EXPECT_EQ(Announcer::MakeTowerDestroyedMessage({}).soundName, "");
+
+  Announcer& view = *GameObject::Create("Announcer")->AddComponent<Announcer>();
+  view.PlayMessage(Announcer::Type::SpawnSuperMinion);
+  view.PlayMessage(Announcer::Type::Custom);
+  view.PlayMessage(Announcer::Type::TowerDestroyed, std::span(units).subspan(1));
+  ASSERT_EQ(view.reservedPlayMessage.size(), 3);
+  EXPECT_EQ(view.reservedPlayMessage[0].displayTime, 3);
+  const Announcer::PlayMessageQueue& custom = view.reservedPlayMessage[1];
+  EXPECT_TRUE(custom.messageTextName.empty() && custom.soundName.empty());
+  EXPECT_EQ(custom.displayTime, 1.5f);
+  EXPECT_EQ(view.reservedPlayMessage[2].soundName, "VC_TowerDestructionFoe");
+  EXPECT_EQ(view.reservedPlayMessage[2].rightFrameName, "tower_red");
 }
 
 TEST_F(HudTest, TheSpriteClockClampsAndDropsItsMinutes) {
