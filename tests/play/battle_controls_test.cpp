@@ -1,6 +1,9 @@
 // A battle played by touch, from the lobby and back to it.
 #include "ai/vex_component_ai.h"
 #include "battle/presentation/camera/vex_camera_manager.h"
+#include "battle/presentation/hud/info_ui.h"
+#include "battle/world/bush_zone.h"
+#include "battle/world/component_fog.h"
 #include "battle/world/game_play_scene.h"
 #include "battle/world/game_world.h"
 #include "battle/world/unit_entity.h"
@@ -10,6 +13,9 @@
 #include "combat/combat.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/model/my.h"
 #include "play/support/play_test.h"
 
@@ -67,6 +73,30 @@ class BattleControlsTest : public PlayTest {
 
   static void Heal(const UnitEntity& unit) {
     unit.combat->SetCurrentLifePoint(unit.combat->CurrentLifePointMax());
+  }
+
+  // The middle of a bush, and a point just south of it.
+  static std::pair<Vec3, Vec3> Bush(int number) {
+    const BushZone& bush = World().bushZones[number];
+    std::optional<Vec3> first;
+    Vec3 last{};
+    for (float z = -37; z < 37; z += 0.25f) {
+      for (float x = -37; x < 37; x += 0.25f) {
+        if (!bush.IsInBushArea({x, 0, z})) continue;
+        if (!first) first = Vec3(x, 0, z);
+        last = {x, 0, z};
+      }
+    }
+    const Vec3 middle = (*first + last) / 2.0f;
+    return {middle, Vec3(middle.x, 0, first->z - 1)};
+  }
+
+  // Its model, its health field or its mark on the minimap.
+  static bool ShowsAnywhere(const UnitEntity& unit) {
+    const bool hasModel = std::ranges::any_of(
+        unit.Object().GetComponentsInChildren<Renderer>(),
+        [](const Renderer* renderer) { return renderer->IsEnabled() && !renderer->IsConcealed(); });
+    return hasModel || unit.infoUI->IsDisplayed() || unit.miniMapIcon->Object().IsActiveSelf();
   }
 
   void FellCitadelOf(Team team) {
@@ -262,12 +292,17 @@ TEST_F(BattleControlsTest, AMatchUnderWayCanBeRead) {
   StepSeconds(1.5f);
   Look("battle_lane");
 
+  // Ten heroes close enough to come to blows at once, all of them in view.
+  WaitFor([] { return Hero().isAlive; });
+  const Vec3 middle = Flat(Hero().Position());
   for (int i = 0; i < 5; ++i) {
-    const Vec3 place(-4 + 1.2f * i, 0, 1 - 1.2f * i);
-    World().TeamInfo().heroList[i]->SetPosition(place);
-    Enemy(i).SetPosition(place + Vec3(3, 0, 3));
+    UnitEntity& ally = *World().TeamInfo().heroList[i];
+    Heal(ally);
+    Heal(Enemy(i));
+    Put(ally, middle + Vec3(-3.5f + 1.2f * (i % 2), 0, 2.0f * (i - 2)));
+    Put(Enemy(i), middle + Vec3(3.5f - 1.2f * (i % 2), 0, 2.0f * (i - 2)));
   }
-  StepSeconds(2);
+  StepSeconds(0.8f);
   Look("battle_team_fight");
 
   Tap("Top/Auto");
@@ -276,6 +311,66 @@ TEST_F(BattleControlsTest, AMatchUnderWayCanBeRead) {
   GoTo(World().EnemyInfo().towerList[1]->Position() + Vec3(-5, 0, -4));
   Tap("MiniMap");
   Look("battle_tower");
+
+  // The enlarged map leaves every control beside it free to tap, on every shape of screen.
+  for (const Vec2 screen : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    Screen::Resize(ToInt(screen.x), ToInt(screen.y));
+    Step();
+    for (const char* control : {"Heroes/Ally0", "Heroes/Ally1", "Heroes/Ally2", "Passive", "VPad"})
+      EXPECT_TRUE(IsTappable(control)) << control << " at " << screen.x << "x" << screen.y;
+  }
+  Tap("MiniMap");
+  EXPECT_EQ(RectTransform::Of(*Find("Heroes/Ally1")).AnchoredPosition(), Vec2(176, -384));
+}
+
+TEST_F(BattleControlsTest, AnEnemyInABushOrInTheFogShowsNowhere) {
+  StartMatch();
+  HoldOthers();
+  StepSeconds(1);  // The marks of the starting places are laid where the heroes stand.
+  // Two bushes near each other: an ally waits in one, an enemy in the other, and the hero stands
+  // at the enemy's.
+  std::vector<std::pair<Vec3, Vec3>> bushes;
+  for (int number = 0; number < std::ssize(World().bushZones); ++number)
+    bushes.push_back(Bush(number));
+  size_t allyBush = 0, enemyBush = 1;
+  float nearest = kInfinity;
+  for (size_t a = 0; a < bushes.size(); ++a) {
+    for (size_t b = 0; b < bushes.size(); ++b) {
+      const float apart = Distance(bushes[a].first, bushes[b].first);
+      if (a == b || apart < 4 || apart >= nearest) continue;
+      allyBush = a;
+      enemyBush = b;
+      nearest = apart;
+    }
+  }
+  UnitEntity& ally = *World().TeamInfo().heroList[1];
+  Put(ally, bushes[allyBush].first);
+  Put(Enemy(0), bushes[enemyBush].first);
+  GoTo(bushes[enemyBush].second);
+  StepSeconds(1);
+  ASSERT_TRUE(Enemy(0).Fog()->IsVisible(Team::Blue)) << "Only the bush hides it.";
+  EXPECT_FALSE(ShowsAnywhere(Enemy(0)));
+  EXPECT_TRUE(ShowsAnywhere(ally));
+  VexCameraManager::SetCameraType(VexCameraManager::State::DoNothing);
+  VexCameraManager::SetCameraToPosition((bushes[allyBush].first + bushes[enemyBush].first) / 2.0f);
+  Step();
+  Look("battle_bush");
+
+  // At the edge of sight, far from every ally: one enemy just inside it and one beyond, both in
+  // view of a camera that looks past the hero.
+  const Vec3 edge = World().EnemyInfo().towerList[2]->Position() + Vec3(-14, 0, -14);
+  VexCameraManager::SetCameraType(VexCameraManager::State::MoveWithDragging);
+  GoTo(edge);
+  Put(Enemy(0), edge + Vec3(3, 0, 2));
+  Put(Enemy(1), edge + Vec3(2, 0, 16));
+  StepSeconds(1);
+  EXPECT_TRUE(ShowsAnywhere(Enemy(0)));
+  EXPECT_FALSE(Enemy(1).Fog()->IsVisible(Team::Blue));
+  EXPECT_FALSE(ShowsAnywhere(Enemy(1)));
+  VexCameraManager::SetCameraType(VexCameraManager::State::DoNothing);
+  VexCameraManager::SetCameraToPosition(edge + Vec3(0, 0, 6));
+  Step();
+  Look("battle_fog_edge");
 }
 
 class BattleLanguageTest : public BattleControlsTest,
