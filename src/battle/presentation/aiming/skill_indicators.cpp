@@ -126,9 +126,12 @@ void VexSingleTargetSkillTouch::GetUnitForSkill(UnitEntity& unit, CallbackSkillT
 
 void VexSingleTargetSkillTouch::Aim(VexTouchKorvane& touch) {
   ShowRange(*rangePrefab, rangeRad, kTargetRangeHeight);
-  const Handle<UnitEntity>& chosen = GameWorld::Singleton()->skillTarget;
-  target = chosen ? chosen : touch.ObjectTouchHandler().currentSelectedUnit;
-  AwaitRelease(touch.ObjectTouchHandler());
+  const VexObjectTouchHandler& picker = touch.ObjectTouchHandler();
+  if (picker.CurrentTouchState() != TouchState::Invalid) {
+    const Handle<UnitEntity>& chosen = GameWorld::Singleton()->skillTarget;
+    target = chosen ? chosen : picker.currentSelectedUnit;
+  }
+  AwaitRelease(picker);
 }
 
 void VexSingleTargetSkillTouch::Report() {

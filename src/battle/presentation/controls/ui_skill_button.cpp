@@ -54,7 +54,8 @@ void UISkillButton::Describe(Fields& fields) {
 void UISkillButton::OnFrame() {
   const UnitEntity* hero = GamePlayScene::Player();
   if (!hero) return;
-  if (hero->code != boundCode) Bind(*hero);
+  // The frame that binds does nothing more, so a ready skill is taken first in the next.
+  if (hero->code != boundCode) return Bind(*hero);
   if (skillID == kAttack) return;
   if (const SkillBase* skill = hero->combat->GetSkill(skillID)) Refresh(*skill);
 }
