@@ -352,7 +352,9 @@ TEST_F(BattleControlsTest, AnEnemyInABushOrInTheFogShowsNowhere) {
   EXPECT_FALSE(ShowsAnywhere(Enemy(0)));
   EXPECT_TRUE(ShowsAnywhere(ally));
   VexCameraManager::SetCameraType(VexCameraManager::State::DoNothing);
-  VexCameraManager::SetCameraToPosition((bushes[allyBush].first + bushes[enemyBush].first) / 2.0f);
+  // Both bushes in view, and clear of the stick.
+  VexCameraManager::SetCameraToPosition((bushes[allyBush].first + bushes[enemyBush].first) / 2.0f -
+                                        Vec3(1, 0, 2.5f));
   Step();
   Look("battle_bush");
 
