@@ -89,6 +89,7 @@ TEST_F(OptionsTest, ALinkedAccountComesBackAndCannotBeLinkedTwice) {
 TEST_F(OptionsTest, ANicknameIsCheckedHereAndByTheServerAndChosenOnce) {
   Tap("Home/Profile");
   Tap("Change");
+  EXPECT_TRUE(IsShown("NameField/Once")) << "the warning stays while the name is typed";
   for (const char* name : {"", " \u3000", "User#7", "xxshitxx"}) {
     SubmitName(name);
     EXPECT_EQ(BoxText(), Say("msgFilter")) << name;
