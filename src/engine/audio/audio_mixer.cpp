@@ -5,6 +5,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
@@ -46,11 +49,37 @@ Placement Place(const AudioSource& source) {
   return {1 - distance, Dot(offset, ear.Right())};
 }
 
+// The sound libraries print a page of errors of their own to the standard error when a machine has
+// no sound card; the game says it once, in its log, instead.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved(dup(STDERR_FILENO)) {
+    const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
+    if (sink >= 0) close(sink);
+  }
+  ~QuietStandardError() {
+    if (saved < 0) return;
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved;
+};
+
+ALCdevice* OpenPlaybackDevice() {
+  const QuietStandardError quiet;
+  return alcOpenDevice(nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioMixer> AudioMixer::Open(Output output) {
   const bool isLoopback = output == Output::Loopback;
-  ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenPlaybackDevice();
   ALCcontext* context =
       device ? alcCreateContext(device, isLoopback ? kLoopbackAttributes : kDeviceAttributes)
              : nullptr;
