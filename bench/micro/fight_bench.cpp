@@ -3,6 +3,7 @@
 
 #include "battle/presentation/camera/vex_camera_manager.h"
 #include "battle/world/game_world.h"
+#include "battle/world/match/vex_game_mission_base.h"
 #include "battle/world/unit_entity.h"
 #include "combat/combat.h"
 #include "engine/render/graphics.h"
@@ -46,7 +47,13 @@ void TeamFight(benchmark::State& state, bool drawn) {
   if (!game) return state.SkipWithError("cannot draw");
   game->OpenScene("Arena");
   Info::Game::Singleton().mode = Info::Game::Mode::MOBA;
-  while (!GameWorld::Singleton() || !GameWorld::Singleton()->gameStart) game->Step(0.1f);
+  // The fighters gather once the match is under way, so that its opening plays at the spawn, as
+  // in a real match, and not under the fight.
+  const auto underWay = [] {
+    const GameWorld* world = GameWorld::Singleton();
+    return world && world->gameStart && world->mission && world->mission->isMissionStarted;
+  };
+  while (!underWay()) game->Step(0.1f);
 
   const std::vector<UnitEntity*> fighters = Gather(*GameWorld::Singleton());
   const auto fight = [&] {

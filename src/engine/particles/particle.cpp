@@ -211,9 +211,22 @@ void ParticleMesher::AddBand(const Sample& sample, Vec3 side, Vec3 up, Vec3 ahea
     quads.push_back(innerFirst ? low : high);
     quads.push_back(innerFirst ? high : low);
   };
+  // A disc needs no inner edge: each quad is the centre and three points of the rim, so that no
+  // triangle is sent that has no area.
+  const bool disc = inner == 0 && emitter.height == 0;
   for (int step = 0; step < steps; ++step) {
-    addEdge(step, step % stepsPerSprite, true);
-    addEdge(step + 1, step % stepsPerSprite + 1, false);
+    const int u = step % stepsPerSprite;
+    if (disc && u + 2 <= stepsPerSprite) {
+      addEdge(step, u, true);
+      addEdge(step + 1, u + 1, false);
+      quads.pop_back();
+      addEdge(step + 2, u + 2, false);
+      quads.pop_back();
+      ++step;
+      continue;
+    }
+    addEdge(step, u, true);
+    addEdge(step + 1, u + 1, false);
   }
 }
 

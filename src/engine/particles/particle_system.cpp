@@ -23,6 +23,25 @@ auto DrawingOrder(const Particle& particle, Vec3 viewDirection) {
   return std::pair(form < Form::Spike ? 0 : 2, static_cast<float>(particle.order));
 }
 
+// Leaves out the quads that lie wholly outside the view. The system's own bounds are generous, so
+// one whose centre is far off the screen would otherwise send every particle.
+void DropUnseen(std::vector<BatchVertex>& quads, const View& view) {
+  const Frustum frustum(view.WorldToClip());
+  size_t kept = 0;
+  for (size_t quad = 0; quad + 4 <= quads.size(); quad += 4) {
+    Vec3 low = quads[quad].position;
+    Vec3 high = low;
+    for (size_t corner = quad + 1; corner < quad + 4; ++corner) {
+      low = glm::min(low, quads[corner].position);
+      high = glm::max(high, quads[corner].position);
+    }
+    if (!frustum.Sees(BoundsBetween(low, high))) continue;
+    std::copy_n(quads.begin() + quad, 4, quads.begin() + kept);
+    kept += 4;
+  }
+  quads.resize(kept);
+}
+
 }  // namespace
 
 KV_COMPONENT(ParticleSystem);
@@ -124,6 +143,7 @@ void ParticleSystem::Draw(const View& view) {
     const float fadeIn = Lerp(0.5f, 1, age / kFadeInSeconds);
     mesher.Add(particle, age, particle.emitter->life ? 1 : std::min(fadeIn, fadeOut));
   }
+  DropUnseen(quads, view);
   Graphics::DrawQuads(*SharedMaterial(), nullptr, quads);
 }
 

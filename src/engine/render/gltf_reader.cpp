@@ -368,6 +368,7 @@ std::shared_ptr<Model> Model::Decode(const ResourceFile& file, std::string& erro
   try {
     const auto model = std::make_shared<Model>();
     GltfReader(file, Parse(file), *model).Read();
+    model->FindJointBounds();
     return model;
   } catch (const std::exception& fault) {
     error = fmt::format("not a usable model: {}", fault.what());

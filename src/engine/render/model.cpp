@@ -1,5 +1,7 @@
 #include "engine/render/model.h"
 
+#include "engine/render/view.h"
+
 namespace kv {
 namespace {
 
@@ -41,6 +43,24 @@ Mat4 Model::BonePose::Matrix() const {
 const SkeletalClip* Model::FindClip(std::string_view name) const {
   const auto found = std::ranges::find(clips, name, &SkeletalClip::name);
   return found != clips.end() ? &*found : nullptr;
+}
+
+void Model::FindJointBounds() {
+  jointBounds.assign(joints.size(), {.extents = Vec3(-1)});
+  if (joints.empty()) return;
+  std::vector<Vec3> low(joints.size(), Vec3(kInfinity));
+  std::vector<Vec3> high(joints.size(), Vec3(-kInfinity));
+  for (const MeshVertex& vertex : mesh->vertices) {
+    for (int slot = 0; slot < jointsPerVertex; ++slot) {
+      const size_t joint = vertex.joints[slot];
+      if (vertex.weights[slot] == 0 || joint >= joints.size()) continue;
+      low[joint] = glm::min(low[joint], vertex.position);
+      high[joint] = glm::max(high[joint], vertex.position);
+    }
+  }
+  for (size_t joint = 0; joint < joints.size(); ++joint) {
+    if (low[joint].x <= high[joint].x) jointBounds[joint] = BoundsBetween(low[joint], high[joint]);
+  }
 }
 
 std::vector<Mat4> Model::Pose(std::span<const PoseLayer> layers) const {

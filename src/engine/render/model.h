@@ -66,12 +66,18 @@ class Model {
   std::vector<Joint> joints;  // Empty when nothing moves.
   std::vector<SkeletalClip> clips;
   int jointsPerVertex = 1;
+  // Per joint, round the vertices as made that it moves at all; negative extents where it moves
+  // none.
+  std::vector<Bounds> jointBounds;
 
   const SkeletalClip* FindClip(std::string_view name) const;
 
   // A matrix per joint, from the mesh as made to its posed place. Weights count relative to their
   // sum; with no layers it is the rest pose.
   std::vector<Mat4> Pose(std::span<const PoseLayer> layers) const;
+
+  // Fills `jointBounds` from the mesh.
+  void FindJointBounds();
 };
 
 }  // namespace kv

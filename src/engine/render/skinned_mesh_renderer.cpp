@@ -7,6 +7,7 @@ namespace kv {
 namespace {
 
 // How far a clip may carry a part from the model's middle, relative to the farthest part at rest.
+// Only for a model whose joints say nothing of where their vertices lie.
 constexpr float kReach = 1.6f;
 
 }  // namespace
@@ -36,10 +37,26 @@ std::shared_ptr<Mesh> SkinnedMeshRenderer::BakeMesh() const {
   return baked;
 }
 
+// Of the present pose, so that a unit just off the screen is not sent. A vertex that two joints
+// share lies between the places they give it, so within the box round both.
 Bounds SkinnedMeshRenderer::WorldBounds() const {
+  const Mat4& toWorld = GetTransform().WorldMatrix();
+  if (model && !model->jointBounds.empty()) {
+    const std::vector<Mat4> joints = JointMatrices();
+    Vec3 low(kInfinity);
+    Vec3 high(-kInfinity);
+    for (size_t joint = 0; joint < std::min(joints.size(), model->jointBounds.size()); ++joint) {
+      const Bounds& moved = model->jointBounds[joint];
+      if (moved.extents.x < 0) continue;
+      const Bounds posed = Transformed(moved, joints[joint]);
+      low = glm::min(low, posed.Min());
+      high = glm::max(high, posed.Max());
+    }
+    if (low.x <= high.x) return Transformed(BoundsBetween(low, high), toWorld);
+  }
   Bounds bounds = model ? model->mesh->GetBounds() : Bounds();
   bounds.extents = Vec3(Length(bounds.extents) * kReach);
-  return Transformed(bounds, GetTransform().WorldMatrix());
+  return Transformed(bounds, toWorld);
 }
 
 void SkinnedMeshRenderer::Draw(const View&) {

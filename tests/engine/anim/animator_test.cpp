@@ -63,6 +63,25 @@ TEST_F(AnimatorTest, AFadeBlendsAndCanBeInterrupted) {
   EXPECT_NEAR(Height(), 1.5f, 1e-3f);
 }
 
+// A unit just off the screen is left out by its bounds, so they must hold the pose of the moment.
+TEST_F(AnimatorTest, TheBoundsFollowThePoseClosely) {
+  const auto* renderer = animator->GetComponent<SkinnedMeshRenderer>();
+  float highest = 0;
+  for (int frame = 0; frame < 16; ++frame) {
+    Enter(kRun);
+    const Bounds bounds = renderer->WorldBounds();
+    const Vec3 margin(1e-4f);
+    const std::shared_ptr<Mesh> posed = renderer->BakeMesh();
+    for (const MeshVertex& vertex : posed->vertices) {
+      EXPECT_TRUE((Bounds{bounds.center, bounds.extents + margin}.Contains(vertex.position)))
+          << "frame " << frame;
+    }
+    EXPECT_LT(bounds.Size().y, 1.01f) << "frame " << frame;
+    highest = std::max(highest, bounds.Max().y);
+  }
+  EXPECT_GT(highest, 5);
+}
+
 TEST_F(AnimatorTest, OneFrameOfIdleDoesNotShowInARun) {
   Enter(kRun, 5);
   float expected = Height();

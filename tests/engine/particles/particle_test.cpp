@@ -73,5 +73,19 @@ TEST_F(ParticleTest, AllSystemsAndAllShadowsTakeADrawEach) {
   EXPECT_EQ(Graphics::Counts().draws, 2);
 }
 
+// A filled ring of 20 steps takes 20 triangles, and one far off the screen takes none.
+TEST_F(ParticleTest, OnlyTrianglesWithAnAreaInViewAreSent) {
+  Make(R"({"position": [0, 5, -5], "rotation": [45, 0, 0], "components": {"Camera": {}}})");
+  Step();
+  Compositor::Screenshot();
+  const int empty = Graphics::Counts().triangles;
+
+  MakeSystem(R"("form": "band", "inner": 0)");
+  MakeSystem(R"("form": "band", "inner": 0)").GetTransform().SetPosition({100, 0, 0});
+  Step();
+  Compositor::Screenshot();
+  EXPECT_EQ(Graphics::Counts().triangles - empty, 20);
+}
+
 }  // namespace
 }  // namespace kv

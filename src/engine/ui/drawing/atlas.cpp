@@ -11,10 +11,10 @@ namespace kv {
 namespace {
 
 constexpr int kPageWidth = 2048;
-constexpr int kPageHeight = 1024;
+constexpr int kPageHeight = 2048;
 constexpr int kLargestShared = 640;  // A picture with a longer side gets a texture of its own.
 constexpr int kShelfStep = 8;
-constexpr size_t kMostPixels = size_t{8} * kPageWidth * kPageHeight;
+constexpr size_t kMostPixels = size_t{4} * kPageWidth * kPageHeight;
 
 struct KeyHash {
   size_t operator()(const Atlas::Key& key) const {
