@@ -196,7 +196,7 @@ void ParticleMesher::AddBand(const Sample& sample, Vec3 side, Vec3 up, Vec3 ahea
   const float inner =
       emitter.width ? std::max(outer - *emitter.width * worldScale, 0.0f) : outer * emitter.inner;
   const Vec3 top = up * (emitter.height * worldScale);
-  const float stepDegrees = outer > kWideRadius ? 10 : 18;
+  const float stepDegrees = outer > kWideRadius ? 12 : 18;
   const int stepsPerSprite = std::max(ToInt(std::ceil(arc / stepDegrees / emitter.repeat)), 1);
   const int steps = stepsPerSprite * emitter.repeat;
 

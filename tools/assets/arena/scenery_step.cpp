@@ -13,7 +13,7 @@
 namespace kv::art {
 namespace {
 
-constexpr float kChunkSize = 4;
+constexpr float kChunkSize = 2;
 constexpr float kCameraPitch = 50;
 
 // Brighter than the units' light, as the fog half covers most walls.
