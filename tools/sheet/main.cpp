@@ -112,10 +112,13 @@ void AddBattle(const Subject& subject, const Options& options, Tiles& tiles) {
   tiles.push_back(OnGround(Standing(subject.model, options.size, -30, kBattlePitch), kGrass));
 }
 
+// Beside each other: as a player first sees the hero, and as the battle camera shows it.
 void AddSilhouette(const Subject& subject, const Options& options, Tiles& tiles) {
-  Picture picture = Standing(subject.model, options.size, 30, 15);
-  picture.Shade([](Vec2, Vec4 pixel) { return Over({0, 0, 0, pixel.a}, kPaper); });
-  tiles.push_back(picture);
+  for (const auto& [yaw, pitch] : {std::pair(30.0f, 15.0f), std::pair(-30.0f, kBattlePitch)}) {
+    Picture picture = Standing(subject.model, options.size, yaw, pitch);
+    picture.Shade([](Vec2, Vec4 pixel) { return Over({0, 0, 0, pixel.a}, kPaper); });
+    tiles.push_back(picture);
+  }
 }
 
 // The card, with the medallion and the stone beside it.
