@@ -11,6 +11,18 @@ int Peak(const std::vector<int16_t>& samples) {
   return std::abs(std::ranges::max(samples, {}, [](int sample) { return std::abs(sample); }));
 }
 
+// The largest change from one sample to the next within a channel, and the one from its end back
+// to its start.
+std::pair<int, int> Steps(const Waveform& wave, int channel) {
+  int inside = 0;
+  for (size_t at = channel + wave.channels; at < wave.samples.size(); at += wave.channels) {
+    inside = std::max(inside, std::abs(wave.samples[at] - wave.samples[at - wave.channels]));
+  }
+  const int seam =
+      std::abs(wave.samples[channel] - wave.samples[wave.samples.size() - wave.channels + channel]);
+  return {inside, seam};
+}
+
 TEST(SoundTest, NoShippedSoundClipsIsSilentOrEndsOnAStep) {
   const std::vector<std::string> paths = Resources::List("Sounds");
   ASSERT_THAT(paths, testing::IsSupersetOf({"Sounds/BGM_Lobby", "Sounds/BGM_Battle"}));
@@ -20,9 +32,19 @@ TEST(SoundTest, NoShippedSoundClipsIsSilentOrEndsOnAStep) {
     ASSERT_TRUE(clip);
     const Waveform& wave = clip->Wave();
     EXPECT_THAT(Peak(wave.samples), testing::AllOf(testing::Gt(3000), testing::Lt(30000)));
-    // A loop runs from its last sample into its first, and any other sound from and into silence.
-    EXPECT_NEAR(wave.samples.front(), wave.samples[wave.samples.size() - wave.channels], 400);
-    if (path.starts_with("Sounds/BGM_")) {
+    // A loop runs from its last sample into its first with no larger step than any inside it, and
+    // any other sound runs from and into silence.
+    const bool loops = path.starts_with("Sounds/BGM_");
+    for (int channel = 0; channel < wave.channels; ++channel) {
+      const auto [inside, seam] = Steps(wave, channel);
+      if (loops) {
+        EXPECT_LT(seam, inside / 4) << "channel " << channel;
+      } else {
+        EXPECT_LT(std::abs(wave.samples[channel]), 400);
+        EXPECT_LT(std::abs(wave.samples[wave.samples.size() - wave.channels + channel]), 400);
+      }
+    }
+    if (loops) {
       EXPECT_GE(clip->Length(), 45);
     }
   }
