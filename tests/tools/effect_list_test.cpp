@@ -18,6 +18,14 @@ TEST(EffectListTest, ListsEachOwnersEffectsOnce) {
   EXPECT_THAT(files.at("Prefabs/Effects/Public/Pin.json"), HasSubstr("Particles/Nova"));
 }
 
+TEST(EffectListTest, AnAliasThatDiffersOnlyInCaseGoesInAFolderOfItsOwn) {
+  EffectList list({"Hit"});
+  list.Read("a.txt", "dust hit #FFFFFF #FFFFFF\nDust as dust\n");
+  const Outputs files = list.Files();
+  EXPECT_EQ(files.at("Prefabs/Effects/Dust.json"), files.at("Prefabs/Effects/Public/dust.json"));
+  EXPECT_EQ(files.at("Prefabs/Effects/EffectFileMetaInfo.txt"), "Public:dust--\n");
+}
+
 TEST(EffectListTest, AFaultyLineIsNamedWithItsReason) {
   const std::pair<std::string, const char*> faults[] = {
       {"dust hit #FFFFFF #FFFFFF", "already"},
@@ -27,6 +35,8 @@ TEST(EffectListTest, AFaultyLineIsNamedWithItsReason) {
       {"A hit #FFFFFF #FFFFFF size=big", "not a number"},
       {"A hit #FFFFFF #FFFFFF size=0", "above 0"},
       {"A hit #FFFFFF #FFFFFF girth=2", "no option"},
+      {"A as mist", "no effect \"mist\""},
+      {"DUST as dust size=2", "only the name"},
   };
   for (const auto& [line, reason] : faults) {
     const std::string text = "Dust hit #FFFFFF #FFFFFF\n" + line;

@@ -13,6 +13,7 @@ namespace kv::art {
 namespace {
 
 constexpr std::string_view kFolder = "Prefabs/Effects/";
+constexpr std::string_view kAlias = "as";
 constexpr std::string_view kBeam = "beam";
 constexpr double kBeamSpeed = 10;
 
@@ -120,6 +121,7 @@ void EffectList::ReadEffect(const std::string& line, const std::string& owner) {
   if (name.find_first_of(":,/") != std::string::npos || name.find("--") != std::string::npos) {
     throw std::runtime_error("a name cannot hold \":\", \",\", \"/\" or \"--\"");
   }
+  if (kinds == kAlias) return ReadAlias(name, words);
   if (!lowerCaseNames.insert(LowerCase(name)).second) {
     throw std::runtime_error(fmt::format("there is an effect \"{}\" already", name));
   }
@@ -139,6 +141,23 @@ void EffectList::ReadEffect(const std::string& line, const std::string& owner) {
   }
   templates[fmt::format("{}Public/{}.json", kFolder, name)] = root.dump(2) + '\n';
   namesByOwner[owner].push_back(name);
+}
+
+// The code asks for some effects by a second name that differs only in case. Such a copy goes
+// beside "Public/", where the game looks first, as no two files of one folder may differ only so.
+void EffectList::ReadAlias(const std::string& name, std::istream& words) {
+  std::string original;
+  std::string rest;
+  words >> std::quoted(original);
+  if (words >> rest) throw std::runtime_error("an alias takes only the name that it stands for");
+  const auto found = templates.find(fmt::format("{}Public/{}.json", kFolder, original));
+  if (found == templates.end()) {
+    throw std::runtime_error(fmt::format("there is no effect \"{}\" before it", original));
+  }
+  if (!lowerCaseAliases.insert(LowerCase(name)).second) {
+    throw std::runtime_error(fmt::format("there is an alias \"{}\" already", name));
+  }
+  templates[fmt::format("{}{}.json", kFolder, name)] = found->second;
 }
 
 std::string EffectList::LookOf(const std::string& kind) const {

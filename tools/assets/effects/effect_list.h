@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <map>
 #include <set>
 #include <string>
@@ -26,10 +27,12 @@ class EffectList {
 
  private:
   void ReadEffect(const std::string& line, const std::string& owner);
+  void ReadAlias(const std::string& name, std::istream& words);
   std::string LookOf(const std::string& kind) const;
 
   std::set<std::string> looks;
   std::set<std::string> lowerCaseNames;
+  std::set<std::string> lowerCaseAliases;
   std::map<std::string, std::vector<std::string>> namesByOwner;
   Outputs templates;
 };
