@@ -4,6 +4,7 @@
 #include "ai/vex_unit_base_ai.h"
 #include "battle/map/vex_tile_map_manager.h"
 #include "battle/presentation/camera/vex_camera_manager.h"
+#include "battle/presentation/shadows/fake_shadow_manager.h"
 #include "battle/support/battle_test.h"
 #include "battle/world/battle_teardown.h"
 #include "battle/world/bush_zone.h"
@@ -207,6 +208,8 @@ TEST_F(MatchTest, ATeardownInMidWaveOrMidVictoryLeavesNothingToTheNextBattle) {
               VexTileMap().map);
     EXPECT_TRUE(World().gameStart);
     EXPECT_EQ(Info::Game::Singleton().result.playTime, 0);
+    EXPECT_NE(FakeShadowManager::Singleton().GetShadow().obj->Parent(), nullptr)
+        << "A blob shadow lies in this battle's container.";
   }
 }
 
