@@ -100,8 +100,8 @@ void UIDamage::SetScale(float scale) {
 
 Routine UIDamage::CoDamage() {
   float lift = 0;
-  for (float t = 0; t < 1 && Follow(lift);) {
-    t += Time::Delta() / kSeconds;
+  // The time moves on before each step, so the run ends in the step that reaches 1.
+  for (float t = Time::Delta() / kSeconds; t < 1 && Follow(lift); t += Time::Delta() / kSeconds) {
     if (t < kPopEnd) {
       SetScale(Lerp(scales.start, scales.middle, t / kPopEnd));
     } else if (t <= kFadeStart) {
