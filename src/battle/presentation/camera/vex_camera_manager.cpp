@@ -114,15 +114,16 @@ void VexCameraManager::OnLateFrame() {
 }
 
 void VexCameraManager::PanByDrag() {
-  VexTouchKorvane* touch = VexTouchKorvane::Singleton();
-  if (blockMoveEventForSkillTouch || !touch) return;
+  if (blockMoveEventForSkillTouch) return;
+  // Measured before anything else, so that a scene without a floor says so every frame.
   if (!isWorldToScreenRatioCalculated) {
     isWorldToScreenRatioCalculated = VexCalculateScreenToWorldRatio::GetRatio();
   }
+  VexTouchKorvane* touch = VexTouchKorvane::Singleton();
+  if (!isWorldToScreenRatioCalculated || !touch) return;
 
   const VexScreenTouchHandler& screen = touch->ScreenTouchHandler();
-  if (!isWorldToScreenRatioCalculated ||
-      screen.currentScreenTouchState != VexScreenTouchHandler::SceenTouchState::Moving ||
+  if (screen.currentScreenTouchState != VexScreenTouchHandler::SceenTouchState::Moving ||
       screen.CurrentMode() != VexScreenTouchHandler::Mode::MoveCamera) {
     return;
   }
