@@ -9,7 +9,7 @@
 
 namespace kv {
 
-InfoUI::InfoUI(UnitEntity& unit) {
+InfoUI::InfoUI(UnitEntity& unit) : unitEntity(&unit) {
   GameObject* layer = UIEventGamePlay::Singleton().inGameUI;
   if (!layer) return;
   const std::shared_ptr<Template> field = GameManager::Load(

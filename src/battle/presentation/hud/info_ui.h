@@ -42,6 +42,7 @@ class InfoUI {
  private:
   void SetSwitches(bool shown, bool seen);
 
+  Handle<UnitEntity> unitEntity;
   Handle<GameObject> infoUIObject;
   Handle<ProgressBar::UIHpBarField> uiProgressBar;
   bool isShown = false;

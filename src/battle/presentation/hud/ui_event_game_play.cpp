@@ -19,6 +19,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/text/localization.h"
 
@@ -88,6 +89,7 @@ UIEventGamePlay::UIEventGamePlay() : canvas(Scene::Find("Canvas")) {
   Log::Info("Find Canvas {}", NameOf(canvas));
 
   if (canvas) {
+    canvasScaler = canvas->GetComponent<CanvasScaler>();
     battleUI = canvas->Find("BattleUI");
     Log::Info("Find battleUI {}", NameOf(battleUI));
     fadeInOut = canvas->FindComponent<Image>("Fade");
@@ -262,7 +264,8 @@ void UIEventGamePlay::OnClickExit() {
                                    giveUp);
 }
 
-void UIEventGamePlay::UIOnOff(bool isOn) {
+void UIEventGamePlay::UIOnOff(bool on) {
+  isOn = on;
   if (battleUI) battleUI->SetActive(isOn);
 }
 

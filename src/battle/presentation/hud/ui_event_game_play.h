@@ -13,6 +13,7 @@
 namespace kv {
 
 class Camera;
+class CanvasScaler;
 class GameWorld;
 class GrayscaleEffect;
 class Image;
@@ -33,6 +34,7 @@ class UIEventGamePlay {
   UIEventGamePlay();
 
   Handle<GameObject> canvas;
+  Handle<CanvasScaler> canvasScaler;
   Handle<GameObject> battleUI;  // The controls.
   Handle<GameObject> inGameUI;  // The layer of the health fields.
   Handle<GameObject> miniMap;
@@ -72,7 +74,9 @@ class UIEventGamePlay {
   // Asks whether to give up.
   void OnClickExit();
 
-  void UIOnOff(bool isOn);
+  // Shows or hides the controls, and remembers which.
+  void UIOnOff(bool on);
+  bool IsOn() const { return isOn; }
   // With `fade`, a curtain that is up fades away, whatever `isActive` says.
   void SetActiveDarkCurtain(bool isActive, bool fade);
   static Routine CoWaitIndicatorAnimation(Handle<GameObject> obj);
@@ -114,6 +118,7 @@ class UIEventGamePlay {
   float minimapTimer = 0;
   double noTargetTimer = 0;  // The fixed time at which the notice ends; 0 for none.
   size_t damageCount = 0;    // The ring's next entry.
+  bool isOn = false;
 };
 
 }  // namespace kv

@@ -30,6 +30,7 @@ void UIHpBarField::Describe(Fields& fields) {
 
 void UIHpBarField::Init(UnitEntity& entity) {
   unitEntity = &entity;
+  damageUIAdjustmentY = entity.Top().Position().y - entity.Hitted().Position().y;
   hpBar = entity.force == Team::Blue ? bar1 : bar2;
   bar1->SetActive(hpBar == bar1);
   bar2->SetActive(hpBar == bar2);
@@ -39,6 +40,7 @@ void UIHpBarField::Init(UnitEntity& entity) {
     unitName->SetText(entity.user ? entity.user->nickname : namesUnits ? entity.unit->Name() : "");
     level.Show(entity.level);
   }
+  hp = 1;
   SetActive(false);
 }
 
@@ -50,11 +52,13 @@ void UIHpBarField::OnLateFrame() {
 
 void UIHpBarField::ShowBars() {
   const UnitEntity& unit = *unitEntity;
-  hpBar->SetFillAmount(static_cast<float>(unit.combat->LifeRatio()));
+  hp = static_cast<float>(unit.combat->LifeRatio());
+  hpBar->SetFillAmount(hp);
   if (!unit.IsHero()) return;
 
   level.Show(unit.level);
-  expBar->SetFillAmount(Fraction(static_cast<float>(unit.exp), static_cast<float>(unit.ReqExp())));
+  mp = Fraction(static_cast<float>(unit.exp), static_cast<float>(unit.ReqExp()));
+  expBar->SetFillAmount(mp);
   shieldBar->SetFillAmount(
       unit.combat->shieldBuff ? Fraction(unit.infoUI->Shield(), unit.infoUI->ShieldMax()) : 0);
 }

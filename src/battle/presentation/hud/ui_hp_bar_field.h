@@ -35,6 +35,9 @@ class UIHpBarField final : public Component {
 
   Handle<UnitEntity> unitEntity;
   Image* hpBar = nullptr;
+  float damageUIAdjustmentY = 0;  // How far the top of the unit is above where it is hit.
+  float hp = 1;                   // The life and experience fractions last shown.
+  float mp = 0;
 };
 
 }  // namespace ProgressBar
