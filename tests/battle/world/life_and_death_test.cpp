@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/presentation/effects/effect_container.h"
 #include "battle/presentation/hud/info_ui.h"
 #include "battle/support/battle_test.h"
 #include "battle/world/entity_animation.h"
@@ -12,6 +13,7 @@
 #include "combat/buffs/buff.h"
 #include "combat/combat.h"
 #include "engine/physics/rigidbody.h"
+#include "foundation/data/skill_list.h"
 
 namespace kv {
 namespace {
@@ -67,6 +69,12 @@ TEST_F(LifeAndDeathTest, ARevivedHeroStaysWhereItFell) {
 }
 
 TEST_F(LifeAndDeathTest, AMinionIsReusedOnlyOnceItsCorpseHasGoneAndStartsAfresh) {
+  constexpr std::string_view kArrival = "StartPointEffect";
+  Data::SkillList skills = *Data::SkillList::Singleton();
+  for (Data::Skill& set : skills.activeList) {
+    if (set.code == kRedFootman) set.spawnEffect = kArrival;
+  }
+  Data::SkillList::Install(std::move(skills));
   UnitEntity& first = PlaceUnit(kRedFootman, Team::Red, kZero);
   first.isSummoned = true;
   first.summoner = &Red();
@@ -81,6 +89,11 @@ TEST_F(LifeAndDeathTest, AMinionIsReusedOnlyOnceItsCorpseHasGoneAndStartsAfresh)
   EXPECT_TRUE(first.isAlive && first.combat->IsAtFullLife());
   EXPECT_FALSE(first.isSummoned || first.summoner);
   EXPECT_EQ(first.Position(), kRight);
+  // Its arrival shows where it now stands, not where it fell.
+  const auto& arrivals = EffectContainer::Singleton().createdListByName.find(kArrival)->second;
+  EXPECT_TRUE(std::ranges::any_of(arrivals, [](const auto& effect) {
+    return effect->inUse && effect->meshEffect->Position() == kRight;
+  }));
 }
 
 TEST_F(LifeAndDeathTest, ExperienceIsSharedByTheKillerAndTheHeroesNearTheVictim) {

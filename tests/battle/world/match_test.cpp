@@ -231,7 +231,10 @@ TEST_F(MatchTest, WhatASceneOrItsDataLacksIsOneErrorThatNamesIt) {
   EXPECT_EQ(World().GenerateNonPlayerCharacter(EntityObject::Type::Minion, 777, Team::Red, {}),
             nullptr);
   EXPECT_THAT(Log::LastError(), HasSubstr("777"));
-  expectedErrors = 3;
+
+  World().tileMapManager->LoadTileMap("Data/NoMap");
+  EXPECT_THAT(Log::LastError(), HasSubstr("\"Data/NoMap\" is missing"));
+  expectedErrors = 4;
 }
 
 }  // namespace

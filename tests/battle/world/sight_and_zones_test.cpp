@@ -209,6 +209,7 @@ TEST_F(TargetingTest, AnAttackOrderMarksAUsableTargetOrElseTheNearest) {
   far.HideEntity();
   World().LateUpdateStep();
   EXPECT_EQ(World().Target(), nullptr);
+  EXPECT_FALSE(mark.IsActiveSelf());
 }
 
 TEST_F(TargetingTest, CyclingGoesThroughHeroesAndThenTheRest) {
