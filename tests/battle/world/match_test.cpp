@@ -17,6 +17,7 @@
 #include "battle/world/vex_terrain_map.h"
 #include "combat/affect.h"
 #include "combat/combat.h"
+#include "combat/look.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "foundation/model/my.h"
@@ -231,6 +232,12 @@ TEST_F(MatchTest, WhatASceneOrItsDataLacksIsOneErrorThatNamesIt) {
   EXPECT_EQ(World().GenerateNonPlayerCharacter(EntityObject::Type::Minion, 777, Team::Red, {}),
             nullptr);
   EXPECT_THAT(Log::LastError(), HasSubstr("777"));
+
+  // What a model or the effects lack is passed over.
+  UnitEntity& footman = PlaceUnit(2002, Team::Red, kZero);
+  EXPECT_EQ(&footman.GetSocketOrRoot("Socket_Nowhere"), &footman.GetTransform());
+  EXPECT_FALSE(
+      Look::Of(&footman, "NoSuchLook").On(footman.GetSocketOrRoot("Socket_Nowhere")).Play(1));
 
   World().tileMapManager->LoadTileMap("Data/NoMap");
   EXPECT_THAT(Log::LastError(), HasSubstr("\"Data/NoMap\" is missing"));
