@@ -89,11 +89,17 @@ TEST_F(LifeAndDeathTest, AMinionIsReusedOnlyOnceItsCorpseHasGoneAndStartsAfresh)
   EXPECT_TRUE(first.isAlive && first.combat->IsAtFullLife());
   EXPECT_FALSE(first.isSummoned || first.summoner);
   EXPECT_EQ(first.Position(), kRight);
-  // Its arrival shows where it now stands, not where it fell.
+  // Its arrival shows where it now stands, not where it fell; one made in advance shows none.
   const auto& arrivals = EffectContainer::Singleton().createdListByName.find(kArrival)->second;
+  const auto playing = [&] {
+    return std::ranges::count_if(arrivals, [](const auto& effect) { return effect->inUse; });
+  };
   EXPECT_TRUE(std::ranges::any_of(arrivals, [](const auto& effect) {
     return effect->inUse && effect->meshEffect->Position() == kRight;
   }));
+  const auto before = playing();
+  World().Precache(EntityObject::Type::Minion, Info::Unit::Make(kRedFootman), Team::Red);
+  EXPECT_EQ(playing(), before);
 }
 
 TEST_F(LifeAndDeathTest, ExperienceIsSharedByTheKillerAndTheHeroesNearTheVictim) {
