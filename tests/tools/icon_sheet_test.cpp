@@ -22,6 +22,12 @@ TEST(IconSheetTest, AFaultyLineIsNamedWithItsReason) {
                 testing::ThrowsMessage<SourceError>(
                     testing::AllOf(HasSubstr("a.icons:2"), HasSubstr(reason))));
   }
+  // It would be drawn nowhere.
+  TempFolder folder;
+  folder.Write("a.icons", "icon A\n  disc #FFFFFF 3\n    disc #000000 1");
+  EXPECT_THAT([&] { DrawIcons(ReadScript(folder.Path() / "a.icons")); },
+              testing::ThrowsMessage<SourceError>(
+                  HasSubstr("a.icons:3: nothing may be indented under 'disc'")));
 }
 
 }  // namespace

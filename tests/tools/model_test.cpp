@@ -63,6 +63,11 @@ TEST(ModelSource, AFaultNamesItsLineAndReason) {
       {kLeg + "joint toe on hips plant 0 0 1", "needs two joints above it"},
       {kLeg + "clip Test 1\n  key .5\n  key .2", "test.model:8: keys must be in order"},
       {kLeg + "clip Test 1\n  key 0 proud", "there is no pose 'proud'"},
+      // A line indented under a statement that holds none would be lost.
+      {"colour sun #FF0000\n  ball sun", "test.model:2: nothing may be indented under 'colour'"},
+      {kLeg + "limb #FFFFFF : leg.R .1, foot.R .1\n  ball #FFFFFF", "under 'limb'"},
+      {kLeg + "clip Test 1\n  key 0\n    hips at 0 1\n      knee.R turn 9", "under 'hips'"},
+      {kLeg + "clip Test 1\n  step foot\n    key 0", "test.model:8: nothing may be indented"},
   };
   for (const auto& [source, error] : cases) EXPECT_THAT(ErrorOf(source), HasSubstr(error));
 }

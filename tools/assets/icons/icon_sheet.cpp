@@ -140,11 +140,11 @@ class SheetReader {
       if (statement.keyword == "colour") {
         ReadColours(arguments);
       } else if (statement.keyword == "part") {
-        parts[arguments.NextWord("a name")] = &statement.children;
+        parts[arguments.NextWord("a name")] = &arguments.Lines();
       } else if (statement.keyword == "frame") {
         ReadFrame(arguments);
       } else if (statement.keyword == "icon") {
-        ReadIcon(statement, arguments);
+        ReadIcon(arguments);
       } else {
         arguments.Fail(fmt::format("there is no statement '{}'", statement.keyword));
       }
@@ -167,11 +167,11 @@ class SheetReader {
     if (const auto name = arguments.Word("over")) frame.over = Part(*name, arguments);
   }
 
-  void ReadIcon(const Statement& statement, Arguments& arguments) {
+  void ReadIcon(Arguments& arguments) {
     const std::string file = fmt::format("Icon/{}.svg", arguments.NextWord("a name"));
     if (icons.contains(file)) arguments.Fail(fmt::format("{} is drawn twice", file));
     Drawing drawing;
-    for (const Block* block : {frame.under, &statement.children, frame.over}) {
+    for (const Block* block : {frame.under, &arguments.Lines(), frame.over}) {
       if (block) Draw(*block, {.palette = palette}, drawing);
     }
     icons[file] = drawing.Svg(frame.pixels);
@@ -191,7 +191,7 @@ class SheetReader {
     if (++pen.depth > kDeepestNesting) arguments.Fail("a part uses itself");
     const Block* inside = nullptr;
     if (statement.keyword == "group") {
-      inside = &statement.children;
+      inside = &arguments.Lines();
     } else if (statement.keyword == "use") {
       inside = Part(arguments.NextWord("a part"), arguments);
     } else {

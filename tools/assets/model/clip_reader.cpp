@@ -46,7 +46,8 @@ class ClipReader {
     Arguments arguments(statement);
     std::vector<Statement>& lines = blocks[arguments.NextWord("a name")];
     if (arguments.Flag("anew")) lines.clear();
-    lines.insert(lines.end(), statement.children.begin(), statement.children.end());
+    const std::vector<Statement>& indented = arguments.Lines();
+    lines.insert(lines.end(), indented.begin(), indented.end());
     arguments.Finish();
   }
 
@@ -90,7 +91,7 @@ class ClipReader {
       if (!poses.contains(name)) arguments.Fail(fmt::format("there is no pose '{}'", name));
       Apply(poses.at(name), key.controls);
     }
-    Apply(statement.children, key.controls);
+    Apply(arguments.Lines(), key.controls);
     arguments.Finish();
     clip.keys.push_back(std::move(key));
   }
@@ -147,7 +148,7 @@ class ClipReader {
       if (!motions.contains(name)) arguments.Fail(fmt::format("there is no motion '{}'", name));
       for (const Statement& line : motions.at(name)) ReadMovement(line, clip);
     }
-    for (const Statement& line : statement.children) ReadMovement(line, clip);
+    for (const Statement& line : arguments.Lines()) ReadMovement(line, clip);
     arguments.Finish();
     if (clip.keys.empty()) clip.keys.push_back({0, Stance()});
     return clip;

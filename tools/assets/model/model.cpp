@@ -126,7 +126,7 @@ class ModelBuilder {
     } else if (statement.keyword == "joint") {
       DefineJoint(arguments);
     } else if (statement.keyword == "part") {
-      parts[arguments.NextWord("a name")] = &statement;
+      parts[arguments.NextWord("a name")] = &arguments.Lines();
     } else if (statement.keyword == "pace") {
       pace = ReadPositive(arguments, "a speed");
     } else if (statement.keyword == "scale") {
@@ -199,8 +199,9 @@ class ModelBuilder {
       ++placed.depth;
       Arguments rest = arguments;
       AddPlaced(statement, rest, placed);
+      const std::vector<Statement>& lines = rest.Lines();
       rest.Finish();
-      AddAll(statement.children, placed);
+      AddAll(lines, placed);
     }
   }
 
@@ -236,13 +237,14 @@ class ModelBuilder {
       if (!frame.palette.Recolour(word))
         arguments.Fail(fmt::format("'{}' is not name=colour", word));
     }
-    AddAll(parts.at(name)->children, frame);
+    AddAll(*parts.at(name), frame);
   }
 
   void AddOnJoint(const Statement& statement, Frame frame) {
     Arguments arguments(statement);
     const int named = RequireJoint(arguments.NextWord("a joint"), arguments);
     const bool mirror = arguments.Flag("mirror");
+    const std::vector<Statement>& lines = arguments.Lines();
     arguments.Finish();
     ++frame.depth;
     for (const bool opposite : {false, true}) {
@@ -250,7 +252,7 @@ class ModelBuilder {
       frame.joint = opposite ? model.skeleton.Opposite(named) : named;
       frame.matrix = Placement(model.skeleton.BindPosition(frame.joint), kNoRotation,
                                opposite ? kMirror : Vec3(1));
-      AddAll(statement.children, frame);
+      AddAll(lines, frame);
     }
   }
 
@@ -296,7 +298,7 @@ class ModelBuilder {
   }
 
   Model model;
-  std::map<std::string, const Statement*> parts;
+  std::map<std::string, const std::vector<Statement>*> parts;
   std::vector<Piece> pieces;
   float pace = 1;
   float scale = 1;

@@ -194,10 +194,19 @@ const std::vector<Row>& Arguments::Rows(size_t least, size_t columns) {
   return statement.rows;
 }
 
+const std::vector<Statement>& Arguments::Lines() {
+  linesTaken = true;
+  return statement.children;
+}
+
 void Arguments::Finish() {
   if (HasNext()) Fail(fmt::format("'{}' does not take '{}'", statement.keyword, NextWord("")));
   if (!rowsTaken && !statement.rows.empty()) {
     Fail(fmt::format("'{}' takes no list", statement.keyword));
+  }
+  if (!linesTaken && !statement.children.empty()) {
+    throw SourceError(statement.children.front().place,
+                      fmt::format("nothing may be indented under '{}'", statement.keyword));
   }
 }
 

@@ -61,8 +61,11 @@ class Arguments {
 
   // The statement's list, which must have `least` rows or more of `columns` numbers each.
   const std::vector<Row>& Rows(size_t least, size_t columns);
+  // The statements indented under this one.
+  const std::vector<Statement>& Lines();
 
-  // Refuses anything that has not been taken, so that a misspelt option cannot pass unseen.
+  // Refuses anything that has not been taken, so that a misspelt option cannot pass unseen, nor a
+  // line indented under a statement that holds none.
   void Finish();
   [[noreturn]] void Fail(const std::string& reason) const;
 
@@ -73,6 +76,7 @@ class Arguments {
   const Statement& statement;
   std::vector<bool> taken;
   bool rowsTaken = false;
+  bool linesTaken = false;
 };
 
 }  // namespace kv::art
