@@ -193,7 +193,6 @@ TEST_F(EffectTest, EveryEffectThatTheCodeNamesExists) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
     if (entry.path().extension() != ".cpp") continue;
     const std::string text = *ReadFile(entry.path());
-    if (text.find("look.h") == std::string::npos) continue;
     for (std::sregex_iterator match(text.begin(), text.end(), named), end; match != end; ++match) {
       names.insert((*match)[1]);
     }
