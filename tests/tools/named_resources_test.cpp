@@ -49,7 +49,7 @@ TEST(NamedResources, ThoseThatTheCodeSpellsOutExist) {
     for (const std::string& name : names) EXPECT_TRUE(Exists(folder + name)) << folder << name;
   }
   // Played through constants.
-  for (const char* sound : {"Sounds/Btn_basic", "Sounds/SE_TimeLimit"}) {
+  for (const char* sound : {"Sounds/Btn_basic", "Sounds/BGM_Lobby", "Sounds/SE_TimeLimit"}) {
     EXPECT_TRUE(Exists(sound)) << sound;
   }
 }
