@@ -99,6 +99,22 @@ class BattleControlsTest : public PlayTest {
     return hasModel || unit.infoUI->IsDisplayed() || unit.miniMapIcon->Object().IsActiveSelf();
   }
 
+  // Where the object lies on the screen.
+  static Rect ScreenRectOf(GameObject& object) {
+    const RectTransform& rect = RectTransform::Of(object);
+    const Rect local = rect.LocalRect();
+    const Vec2 a = rect.LocalToScreen(local.Min()).value_or(Vec2(0));
+    const Vec2 b = rect.LocalToScreen(local.Max()).value_or(Vec2(0));
+    const Vec2 low = glm::min(a, b);
+    const Vec2 size = glm::abs(b - a);
+    return {low.x, low.y, size.x, size.y};
+  }
+
+  static bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+  }
+
   void FellCitadelOf(Team team) {
     VexGameWorldEvent::Die(*World().GetTeamInfoByForce(team).citadel, nullptr);
     WaitUntilShown("ResultUI");
@@ -183,6 +199,31 @@ TEST_F(BattleControlsTest, TheHeroUpgradesRecallsDiesPlaysItselfAndGivesUp) {
   Tap("Passive");
   Look("battle_upgrade");
   Tap("Passive");
+
+  // The picker lies beside the skills, and neither covers any part of the other or of the stick,
+  // on every shape of screen.
+  const std::vector<std::string> picker = {"Upgrade/Life", "Upgrade/Damage", "Upgrade/SkillDamage"};
+  const std::vector<std::string> others = {"VPad",         "Skill/Attack", "Skill/Skill1",
+                                           "Skill/Skill2", "Skill/Skill3", "Recall"};
+  const Vec2 shown = Screen::Size();
+  for (const Vec2 screen : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    Screen::Resize(ToInt(screen.x), ToInt(screen.y));
+    Step();
+    const std::string shape = fmt::format(" at {}x{}", screen.x, screen.y);
+    for (const std::string& button : picker) {
+      EXPECT_TRUE(IsTappable(button)) << button << shape;
+      for (const std::string& other : others) {
+        EXPECT_FALSE(Overlap(ScreenRectOf(*Find(button)), ScreenRectOf(*Find(other))))
+            << button << " and " << other << shape;
+      }
+    }
+    // The ground up to 6 units south of the hero, where its fight goes on, stays in view.
+    const Vec3 south = Camera::Main()->WorldToScreenPoint(Hero().Position() - kForward * 6.0f);
+    const Rect picked = ScreenRectOf(*Find("Upgrade/Damage"));
+    EXPECT_LT(picked.y + picked.height, south.y) << shape;
+  }
+  Screen::Resize(ToInt(shown.x), ToInt(shown.y));
+  Step();
   Tap("Upgrade/Damage");
   Step();
   EXPECT_EQ(TextOf("Bottom/Attack/Text"), "Lv.2");
