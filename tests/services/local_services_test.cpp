@@ -46,6 +46,31 @@ TEST(LocalServices, AGuestLastsAcrossRunsAndIsFoundAgainByALinkedAccount) {
             std::filesystem::perms::owner_all);
 }
 
+TEST(LocalServices, NoSignInSucceedsUntilItsIdentityIsWrittenDown) {
+  TempFolder folder;
+  // A file where the services' folder should be makes every write fail, as a full disk would.
+  folder.Write("services", "");
+  std::string guest;
+  {
+    LocalServices services(folder.Path());
+    LocalIdentity& identity = services.identity;
+    const std::function<void(ServiceCallback)> requests[] = {
+        [&](ServiceCallback done) { identity.SignInAnonymously(done); },
+        [&](ServiceCallback done) { identity.SignIn(kAccount, done); },
+        [&](ServiceCallback done) { identity.Link(kAccount, done); }};
+    for (const auto& request : requests) EXPECT_EQ(Await(services, request), Outcome::Failed);
+
+    // The id of the refused sign-in is the one that is kept.
+    const std::string refused = identity.CurrentUser().value_or(IdentityUser{}).userId;
+    std::filesystem::remove(folder.Path() / "services");
+    guest = SignInAsGuest(services);
+    EXPECT_EQ(guest, refused);
+    EXPECT_EQ(Await(services, requests[2]), Outcome::Done);
+  }
+  LocalServices nextRun(folder.Path());
+  EXPECT_EQ(nextRun.identity.CurrentUser().value_or(IdentityUser{}).userId, guest);
+}
+
 TEST(LocalServices, ASpoiledRequestChangesNothing) {
   const std::pair<Conduct, std::optional<Outcome>> cases[] = {{Conduct::Cancel, Outcome::Cancelled},
                                                               {Conduct::Fail, Outcome::Failed},

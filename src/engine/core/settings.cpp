@@ -12,6 +12,7 @@ struct Store {
   std::filesystem::path file;
   Json values = Json::object();
   bool changed = false;
+  bool failing = false;  // The last save failed, and said so.
 } store;
 
 const GlobalReset kReset([] { store = {}; });
@@ -60,10 +61,13 @@ void Settings::SetInt(std::string_view key, int value) { Set(key, value); }
 void Settings::SetText(std::string_view key, std::string_view value) { Set(key, value); }
 
 void Settings::Save() {
-  if (!std::exchange(store.changed, false) || store.file.empty()) return;
-  if (!WriteFile(store.file, store.values.dump(2, ' ', false, Json::error_handler_t::replace))) {
+  if (!store.changed || store.file.empty()) return;
+  store.changed =
+      !WriteFile(store.file, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
+  if (store.changed && !std::exchange(store.failing, true)) {
     Log::Error("The settings could not be saved to {}", store.file.string());
   }
+  if (!store.changed) store.failing = false;
 }
 
 }  // namespace kv

@@ -22,7 +22,8 @@ class Settings {
   static void SetInt(std::string_view key, int value);
   static void SetText(std::string_view key, std::string_view value);
 
-  // Writes now, if anything has changed.
+  // Writes now, if anything has changed. Changes that cannot be written stay to be written at the
+  // next save, and the failure is logged once until one succeeds.
   static void Save();
 };
 

@@ -34,7 +34,13 @@ std::string LocalAccounts::GetOrMakeId(const std::string& key) {
 
 void LocalAccounts::Set(const std::string& key, const std::string& value) {
   values[key] = value;
-  if (!file.empty()) Save();
+  isKept = false;
+  Keep();
+}
+
+bool LocalAccounts::Keep() {
+  if (!isKept && (file.empty() || Save())) isKept = true;
+  return isKept;
 }
 
 void LocalAccounts::Load() {
@@ -54,12 +60,14 @@ void LocalAccounts::Load() {
   }
 }
 
-void LocalAccounts::Save() const {
+bool LocalAccounts::Save() const {
   // An id is all it takes to log in, so the folder is closed to other users before one is written.
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   fs::permissions(file.parent_path(), fs::perms::owner_all, error);
-  if (error || !WriteFile(file, Json(values).dump(2))) Log::Error("Cannot write {}", file.string());
+  if (!error && WriteFile(file, Json(values).dump(2))) return true;
+  Log::Error("Cannot write {}", file.string());
+  return false;
 }
 
 }  // namespace kv

@@ -21,12 +21,18 @@ class LocalAccounts {
   std::string GetOrMakeId(const std::string& key);
   void Set(const std::string& key, const std::string& value);
 
+  // Whether every value is in the file, writing what an earlier change could not. An identity
+  // that is not kept is lost with the run, and with it the account, so callers that make one
+  // refuse while this is false.
+  bool Keep();
+
  private:
   void Load();
-  void Save() const;
+  bool Save() const;
 
   std::filesystem::path file;
   std::map<std::string, std::string> values;
+  bool isKept = true;
 };
 
 }  // namespace kv

@@ -16,6 +16,11 @@ std::string OwnerKey(const Credential& credential) {
 
 ServiceResult Refusal(std::string reason) { return {Outcome::Failed, std::move(reason)}; }
 
+// A sign-in that could not be written down would give the player an account for this run only.
+ServiceResult Kept(LocalAccounts& accounts) {
+  return accounts.Keep() ? ServiceResult{} : Refusal("the data folder cannot be written");
+}
+
 }  // namespace
 
 void LocalIdentity::SetStateHandler(std::function<void()> handler) {
@@ -33,7 +38,7 @@ void LocalIdentity::SignInAnonymously(ServiceCallback done) {
   answers.Answer(conduct, std::move(done), [this] {
     // A guest whose first login never reached the server keeps the id on the next try.
     if (!CurrentUser()) SetCurrentUser(LocalAccounts::NewId());
-    return ServiceResult{};
+    return Kept(accounts);
   });
 }
 
@@ -41,7 +46,7 @@ void LocalIdentity::SignIn(const Credential& credential, ServiceCallback done) {
   answers.Answer(conduct, std::move(done), [this, credential] {
     if (credential.proof.empty()) return Refusal("the credential is empty");
     SetCurrentUser(accounts.GetOrMakeId(OwnerKey(credential)));
-    return ServiceResult{};
+    return Kept(accounts);
   });
 }
 
@@ -54,7 +59,7 @@ void LocalIdentity::Link(const Credential& credential, ServiceCallback done) {
     const std::string owner = accounts.Get(OwnerKey(credential));
     if (!owner.empty() && owner != user->userId) return Refusal("the account is another user's");
     accounts.Set(OwnerKey(credential), user->userId);
-    return ServiceResult{};
+    return Kept(accounts);
   });
 }
 

@@ -60,6 +60,22 @@ TEST_F(CoreTest, SettingsPersistUnaskedAndADamagedFileIsKeptAside) {
   EXPECT_EQ(ReadFile(file.string() + ".damaged"), "{\"rate\": 4");
 }
 
+TEST_F(CoreTest, ASettingThatCannotBeSavedWaitsForTheNextSaveAndIsReportedOnce) {
+  // A file where the folder should be makes every write fail, as a full disk would.
+  files.Write("blocked", "");
+  const std::filesystem::path file = files.Path() / "blocked" / "settings.json";
+  Settings::Open(file);
+  Settings::SetInt("rate", 30);
+  Step(3);
+  EXPECT_EQ(Log::ErrorCount(), 1);
+
+  std::filesystem::remove(files.Path() / "blocked");
+  Step();
+  Settings::Open(file);
+  EXPECT_EQ(Settings::GetInt("rate"), 30);
+  EXPECT_EQ(Log::ErrorCount(), 1);
+}
+
 TEST_F(CoreTest, TheLogHandlerRunsOnTheMainThreadAndDoesNotRecurse) {
   std::vector<std::string> seen;
   Log::SetHandler([&](const LogMessage& message) {
