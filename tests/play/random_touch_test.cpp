@@ -53,12 +53,22 @@ class RandomTouchTest : public PlayTest, public testing::WithParamInterface<int>
     Step(random.Range(0, 20));
   }
 
+  // The scene and the screen on top of it.
+  static std::string Place() {
+    const std::optional<ScreenType> screen = TopScreen();
+    return std::string(Scene::Name()) + "/" + std::string(screen ? ScreenName(*screen) : "");
+  }
+
   static constexpr int kSecondFinger = kMouseFinger + 1;
   Random random{static_cast<uint64_t>(GetParam())};
 };
 
-TEST_P(RandomTouchTest, NothingCrashesAndNoErrorIsLogged) {
+TEST_P(RandomTouchTest, NothingCrashesNoErrorIsLoggedAndEveryScreenCanBeLeft) {
+  // Longer than the longest match, in which the battle is all there is.
+  constexpr float kLongestStay = 20 * 60;
   EnterLobby();
+  std::string place = Place();
+  float arrived = 0;
   for (float played = 0; played < GameSeconds();) {
     const double before = Time::Unscaled();
     DoSomething();
@@ -67,6 +77,11 @@ TEST_P(RandomTouchTest, NothingCrashesAndNoErrorIsLogged) {
       Launch();
       EnterLobby();
     }
+    if (Place() != place) {
+      place = Place();
+      arrived = played;
+    }
+    ASSERT_LT(played - arrived, kLongestStay) << "Nothing led away from " << place;
   }
 }
 

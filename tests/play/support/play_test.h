@@ -63,12 +63,14 @@ class PlayTest : public testing::Test, public Driver {
   TestWire& Wire() const { return *wire; }
   LocalServices& GetServices() const;
 
-  Localization::Locale language = Localization::Locale::English;  // Of the first run.
-  int expectedErrors = 0;                                         // In the present run.
-
- private:
+  // Ends the present run, checking its errors. The data folder stays.
   void EndRun();
 
+  Localization::Locale language = Localization::Locale::English;  // Of the first run.
+  int expectedErrors = 0;                                         // In the present run.
+  std::filesystem::path dataFolder;  // Empty for a folder of the test's own.
+
+ private:
   TempFolder dataDir;
   std::atomic<int64_t> now = 1'800'000'000;
   std::unique_ptr<Game> game;
