@@ -20,6 +20,24 @@ refuses "Title" "$game" --data-dir "$work/data" --scene Nowhere
 refuses "cannot be written" "$game" --data-dir /dev/null/data
 refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/data"
 
+# A full folder and a read-only one are refused at the start, before there is anything to lose.
+# Each is a small file system of its own, where the system lets a user mount one.
+if unshare --user --map-root-user --mount true 2>/dev/null; then
+  export -f refuses
+  mkdir "$work/small"
+  # in_small COMMANDS: runs them where $work/small is an empty file system of 64 KiB.
+  in_small() {
+    unshare --user --map-root-user --mount bash -euc \
+      'mount -t tmpfs -o size=64k tmpfs "$0"; eval "$1"' "$work/small" "$1"
+  }
+  in_small "head -c 1M /dev/zero >$work/small/fill || true
+            refuses 'No space left' $game --data-dir $work/small/data"
+  in_small "mkdir $work/small/data; mount -o remount,ro $work/small
+            refuses 'Read-only' $game --data-dir $work/small/data"
+else
+  echo "Full and read-only folders are not tried: no user may mount a file system here"
+fi
+
 "$game" --data-dir "$work/data" 2>"$work/log" &
 timeout 120 xdotool search --sync --onlyvisible --name '^Korvane$' >/dev/null
 refuses "another copy" "$game" --data-dir "$work/data"
