@@ -8,24 +8,12 @@ namespace kv::Fuzz {
 namespace {
 
 // Numbers at the edges of what readers convert them to.
-constexpr std::array<std::string_view, 18> kEdgeNumbers = {"0",
-                                                           "-1",
-                                                           "1",
-                                                           "2147483647",
-                                                           "2147483648",
-                                                           "-2147483648",
-                                                           "4294967295",
-                                                           "4294967296",
-                                                           "-0",
-                                                           "1e39",
-                                                           "1e309",
-                                                           "-1e309",
-                                                           "nan",
-                                                           "inf",
-                                                           "0.00001",
-                                                           "99999999999999999999",
-                                                           "3.4028235e38",
-                                                           "-9223372036854775808"};
+// clang-format off
+constexpr std::array<std::string_view, 18> kEdgeNumbers = {
+    "0", "-1", "1", "2147483647", "2147483648", "-2147483648", "4294967295", "4294967296", "-0",
+    "1e39", "1e309", "-1e309", "nan", "inf", "0.00001", "99999999999999999999", "3.4028235e38",
+    "-9223372036854775808"};
+// clang-format on
 
 // Bytes that mean something to one reader or another.
 constexpr char kSpecial[] = "\0\xff\x80\xc0\"'<>&,;:={}[]\\/\n\r\t _#%-+.0";

@@ -34,53 +34,19 @@ constexpr std::array<std::string_view, 5> kLanguages = {"English", "Korean", "Ch
                                                         "Japanease"};
 
 constexpr std::string_view kCsvTokens[] = {",", ",,", "\n", "\r\n", "_", "__", "-", ".", " "};
-constexpr std::string_view kXmlTokens[] = {"<",
-                                           ">",
-                                           "</",
-                                           "/>",
-                                           "<?xml version=\"1.0\"?>",
-                                           "&amp;",
-                                           "&#0;",
-                                           "&#x10FFFF;",
-                                           "&bad;",
-                                           "<![CDATA[",
-                                           "]]>",
-                                           "<!--",
-                                           "-->",
-                                           "xsi:nil=\"true\"",
-                                           "<Skill>",
-                                           "</Skill>",
-                                           "<Row0>",
-                                           "</Row0>",
-                                           "<Data>",
-                                           "</Data>",
-                                           " X=\"\""};
+// clang-format off
+constexpr std::string_view kXmlTokens[] = {
+    "<", ">", "</", "/>", "<?xml version=\"1.0\"?>", "&amp;", "&#0;", "&#x10FFFF;", "&bad;",
+    "<![CDATA[", "]]>", "<!--", "-->", "xsi:nil=\"true\"", "<Skill>", "</Skill>", "<Row0>",
+    "</Row0>", "<Data>", "</Data>", " X=\"\""};
 constexpr std::string_view kTextTokens[] = {
-    "=",  "\n", "\\n", "//",  "{",           "}",    "{0}",          "{1:N0}",        "{0:0.00}",
-    "{{", "}}", "{9}", "{0:", "{0:#,##0.#}", "{-1}", "{2147483648}", "{0:yyyy-MM-dd}"};
-constexpr std::string_view kJsonTokens[] = {"{",
-                                            "}",
-                                            "[",
-                                            "]",
-                                            "\"",
-                                            ":",
-                                            ",",
-                                            "null",
-                                            "true",
-                                            "[]",
-                                            "{}",
-                                            "\"\"",
-                                            "\\u0000",
-                                            "\\ud800",
-                                            "1e999",
-                                            "-0",
-                                            "{\"_seconds\":",
-                                            "\"usn\":",
-                                            "\"key\":",
-                                            "\"code\":200,",
-                                            "\"user\":{",
-                                            "\"heroes\":[",
-                                            "\"rewards\":[{\"hero\":"};
+    "=", "\n", "\\n", "//", "{", "}", "{0}", "{1:N0}", "{0:0.00}", "{{", "}}", "{9}", "{0:",
+    "{0:#,##0.#}", "{-1}", "{2147483648}", "{0:yyyy-MM-dd}"};
+constexpr std::string_view kJsonTokens[] = {
+    "{", "}", "[", "]", "\"", ":", ",", "null", "true", "[]", "{}", "\"\"", "\\u0000",
+    "\\ud800", "1e999", "-0", "{\"_seconds\":", "\"usn\":", "\"key\":", "\"code\":200,",
+    "\"user\":{", "\"heroes\":[", "\"rewards\":[{\"hero\":"};
+// clang-format on
 constexpr std::string_view kBase64Tokens[] = {"=", "==", "A", "/", "+", "\n", "AAAA"};
 
 std::vector<Sample> DataFiles(std::span<const std::string_view> names) {
@@ -190,7 +156,7 @@ class CipherTarget final : public Target {
 
 // One of every operation, in an order in which each succeeds: what a real player sends and is
 // sent back.
-std::vector<std::pair<Sample, Sample>> PlayASession(Server::Service& service) {
+std::vector<std::pair<Sample, Sample>> PlayEveryOperation(Server::Service& service) {
   std::vector<std::pair<Sample, Sample>> exchanges;
   const auto post = [&](const std::string& operation, const Json& body) {
     const std::string request = body.dump();
@@ -248,7 +214,8 @@ class RequestTarget final : public Target {
 
   std::vector<Sample> Corpus() override {
     std::vector<Sample> samples;
-    for (auto& [request, reply] : PlayASession(*service)) samples.push_back(std::move(request));
+    for (auto& [request, reply] : PlayEveryOperation(*service))
+      samples.push_back(std::move(request));
     return samples;
   }
   std::span<const std::string_view> Tokens() const override { return kJsonTokens; }
@@ -305,7 +272,7 @@ class ReplyTarget final : public Target {
   std::vector<Sample> Corpus() override {
     TempFolder store;
     std::vector<Sample> samples;
-    for (auto& [request, reply] : PlayASession(*OpenService(store.Path()))) {
+    for (auto& [request, reply] : PlayEveryOperation(*OpenService(store.Path()))) {
       std::ranges::replace(reply.label, '/', '_');
       samples.push_back(std::move(reply));
     }
