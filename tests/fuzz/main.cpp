@@ -174,8 +174,9 @@ int main(int argc, char** argv) {
   std::string findings = "fuzz-findings";
   std::string replay;
   kv::CommandLine commandLine("Feeds damaged input to the readers of Korvane's data and messages.");
-  commandLine.Optional("--target", targetName,
-                       "tables, skills, texts, map, cipher, replies or requests; all when empty");
+  commandLine.Optional(
+      "--target", targetName,
+      "tables, skills, texts, map, cipher, replies, screens or requests; all when empty");
   commandLine.Optional("--seconds", seconds, "How long to fuzz each target");
   commandLine.Optional("--seed", seed, "Of the damage");
   commandLine.Optional("--timeout", timeout, "Seconds after which one input counts as a hang");

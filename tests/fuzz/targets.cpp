@@ -20,6 +20,7 @@
 #include "foundation/tables/data_file.h"
 #include "foundation/tables/security.h"
 #include "foundation/text/localization.h"
+#include "lobby/stack/ui_manager.h"
 #include "server/player.h"
 #include "server/service.h"
 #include "support/temp_folder.h"
@@ -253,14 +254,19 @@ class ReplyWire final : public HttpClient {
   };
 };
 
-// The game's handling of a reply: the client applies it to the player model, as for real.
-class ReplyTarget final : public Target {
+// The game's handling of a reply: the client applies it to the player model, as for real. In the
+// lobby, the screen that shows what the reply changed opens next.
+class ReplyTarget : public Target {
  public:
-  ReplyTarget() {
+  explicit ReplyTarget(bool inLobby = false) {
     GameOptions options;
     options.engine.dataDir = folder.Path();
     game = Game::Start(options);
     game->PrepareWithoutTitle();
+    if (inLobby) {
+      game->OpenScene("Lobby");
+      for (int frame = 0; frame < 30; ++frame) game->Step(1.0f / 30);
+    }
     Http::SetClient(wire);
     for (int code = static_cast<int>(WebServer::Code::version);
          code <= static_cast<int>(WebServer::Code::log_error); ++code) {
@@ -292,9 +298,16 @@ class ReplyTarget final : public Target {
     for (int frame = 0; frame < 3; ++frame) game->Step(1.0f / 30);
     // Any reply is dealt with at once: applied, or put to the player as a failure or a sign-out.
     const bool isStanding = !server.IsIdle() && !server.IsAwaitingPlayer();
-    // The next input starts afresh.
     ScreenHost::Get().CloseAll();
+    Show(code->second);
     return isStanding ? "the queue stands, and nobody is asked why" : "";
+  }
+
+ protected:
+  // Opens the screen that shows what the reply to `operation` changed, if there is one.
+  virtual void Show(WebServer::Code) {}
+  void Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) game->Step(1.0f / 30);
   }
 
  private:
@@ -304,6 +317,29 @@ class ReplyTarget final : public Target {
   std::map<std::string, WebServer::Code, std::less<>> codes;
 };
 
+class ScreenTarget final : public ReplyTarget {
+ public:
+  ScreenTarget() : ReplyTarget(true) {}
+
+ protected:
+  void Show(WebServer::Code operation) override {
+    using Code = WebServer::Code;
+    static constexpr std::pair<Code, ScreenType> kScreens[] = {
+        {Code::userInfo, ScreenType::HeroList},      {Code::heroUpgrade, ScreenType::HeroList},
+        {Code::postList, ScreenType::PostBox},       {Code::rankList, ScreenType::Ranking},
+        {Code::shopBuy, ScreenType::RewardBox},      {Code::postOpen, ScreenType::RewardBox},
+        {Code::adShow, ScreenType::RewardBox},       {Code::trophyRoad, ScreenType::TrophyRoad},
+        {Code::battlePass, ScreenType::KorvanePass}, {Code::freePass, ScreenType::KorvanePass},
+        {Code::questReward, ScreenType::Shop}};
+    const auto screen = std::ranges::find(kScreens, operation, &std::pair<Code, ScreenType>::first);
+    if (screen == std::end(kScreens)) return;
+    UIManager::Open(screen->second);
+    Step(3);
+    UIManager::CloseAllUI();
+    Step(1);
+  }
+};
+
 using Maker = std::unique_ptr<Target> (*)();
 
 template <class T>
@@ -311,13 +347,14 @@ std::unique_ptr<Target> Make() {
   return std::make_unique<T>();
 }
 
-constexpr std::array<std::pair<std::string_view, Maker>, 7> kTargets = {{
+constexpr std::array<std::pair<std::string_view, Maker>, 8> kTargets = {{
     {"tables", Make<TableTarget>},
     {"skills", Make<SkillTarget>},
     {"texts", Make<TextTarget>},
     {"map", Make<MapTarget>},
     {"cipher", Make<CipherTarget>},
     {"replies", Make<ReplyTarget>},
+    {"screens", Make<ScreenTarget>},
     {"requests", Make<RequestTarget>},
 }};
 
