@@ -1,6 +1,7 @@
 // A player who taps, drags and presses the back key at random, wherever that leads.
 #include <cstdlib>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -64,6 +65,7 @@ class RandomTouchTest : public PlayTest, public testing::WithParamInterface<int>
 };
 
 TEST_P(RandomTouchTest, NothingCrashesNoErrorIsLoggedAndEveryScreenCanBeLeft) {
+  constexpr std::string_view kRefusedLink = "Credential link encountered an error";
   // Longer than the longest match, in which the battle is all there is.
   constexpr float kLongestStay = 20 * 60;
   EnterLobby();
@@ -71,8 +73,14 @@ TEST_P(RandomTouchTest, NothingCrashesNoErrorIsLoggedAndEveryScreenCanBeLeft) {
   float arrived = 0;
   for (float played = 0; played < GameSeconds();) {
     const double before = Time::Unscaled();
+    const int errors = Log::ErrorCount();
     DoSomething();
     played += static_cast<float>(Time::Unscaled() - before);
+    // The player signs out and links accounts at random, so a link is now and then refused for
+    // naming another guest's account, which the game logs as an error.
+    if (Log::ErrorCount() > errors && Log::LastError().starts_with(kRefusedLink)) {
+      expectedErrors += Log::ErrorCount() - errors;
+    }
     if (Runtime::IsQuitting() || Scene::Name() == "Title") {
       Launch();
       EnterLobby();
