@@ -3,8 +3,10 @@
 //
 // Built with the sanitize preset it finds memory and arithmetic faults too. A finding is saved as
 // its label, a line break and its bytes; --replay runs one again.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <link.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -20,11 +22,7 @@
 #include "fuzz/targets.h"
 
 // Present only in a build with the sanitizers.
-extern "C" {
-__attribute__((weak)) void __sanitizer_set_report_fd(void* fd);
-__attribute__((weak)) void __sanitizer_set_death_callback(void (*callback)());
-__attribute__((weak)) int __lsan_do_recoverable_leak_check();
-}
+extern "C" __attribute__((weak)) int __lsan_do_recoverable_leak_check();
 
 namespace kv::Fuzz {
 namespace {
@@ -37,14 +35,13 @@ using Clock = std::chrono::steady_clock;
 struct Current {
   std::string file;  // Where the input goes if it proves fatal.
   std::string bytes;
-  int output = STDERR_FILENO;  // The standard error stream before the log was silenced.
 };
 Current current;
 std::atomic<uint64_t> runs{0};
 std::atomic<bool> isRunning{false};
 
 void Say(std::string_view text) {
-  if (write(current.output, text.data(), text.size()) < 0) return;
+  if (write(STDERR_FILENO, text.data(), text.size()) < 0) return;
 }
 
 void SaveCurrent() {
@@ -63,16 +60,26 @@ void OnFatalSignal(int signal) {
   std::raise(signal);
 }
 
-// Silences the game's log, which damaged input fills, and keeps the sanitizers' reports.
-void SilenceLog() {
-  current.output = dup(STDERR_FILENO);
-  const int nothing = open("/dev/null", O_WRONLY);
-  dup2(nothing, STDERR_FILENO);
-  close(nothing);
-  if (__sanitizer_set_report_fd) {
-    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<intptr_t>(current.output)));
+// Each sanitizer has a runtime library of its own, and each must be told where to turn at its end.
+int TellRuntime(dl_phdr_info* info, size_t /*size*/, void* /*data*/) {
+  // libasan.so, libubsan.so and the like.
+  if (std::string_view(info->dlpi_name).find("san.so") == std::string_view::npos) return 0;
+  void* runtime = dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD);
+  if (!runtime) return 0;
+  using SetDeathCallback = void (*)(void (*)());
+  if (auto set =
+          reinterpret_cast<SetDeathCallback>(dlsym(runtime, "__sanitizer_set_death_callback"))) {
+    set(SaveCurrent);
   }
-  if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(SaveCurrent);
+  dlclose(runtime);
+  return 0;
+}
+
+// Silences the game's log, which damaged input fills. The sanitizers write to the standard error
+// stream's descriptor, which stays.
+void SilenceLog() {
+  stderr = std::fopen("/dev/null", "w");
+  dl_iterate_phdr(TellRuntime, nullptr);
   for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, OnFatalSignal);
 }
 
