@@ -73,6 +73,19 @@ TEST_F(LobbyTest, NothingGetsInTheWayOfAStart) {
   EXPECT_TRUE(game.players[9]);
 }
 
+TEST_F(LobbyTest, TotalsAtTheirLimitStayThereAfterAMatch) {
+  constexpr int kLimit = std::numeric_limits<int>::max();
+  Info::Unit& hero = *Me().inven.GetUnit(Me().hero->code);
+  int* const totals[] = {&Me().trophy, &Me().point, &hero.trophy, &hero.win,
+                         &hero.kill,   &hero.death, &hero.assist};
+  for (int* total : totals) *total = kLimit;
+  StartMatch();
+  ReportMatch(true);
+  AwaitServer();
+  LeaveMatch();
+  for (const int* total : totals) EXPECT_EQ(*total, kLimit);
+}
+
 TEST_F(LobbyTest, AMatchIsCountedOnceEvenWhenItsAnswerComesLate) {
   StartMatch();
   ReportMatch(true);

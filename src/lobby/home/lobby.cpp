@@ -19,6 +19,7 @@
 #include "engine/ui/ui.h"
 #include "foundation/model/game.h"
 #include "foundation/model/my.h"
+#include "foundation/tables/safe_numbers.h"
 #include "foundation/tables/table_rows.h"
 #include "foundation/text/localization.h"
 #include "lobby/home/lobby_three_d_unit.h"
@@ -167,16 +168,18 @@ bool Lobby::ApplyMatchResult() {
   if (!Info::Game::Singleton().CheckReward()) return false;
   const Info::Game::Result result = std::exchange(Info::Game::Singleton().result, {});
 
+  // The server's totals stop at the limit of an int, and so do these.
   Info::My& my = Info::My::Singleton();
   my.AddCoin(std::max(result.coin, 0));
-  my.trophy += std::max(result.trophy, 0);
-  my.point += std::max(result.point, 0);
+  my.trophy = SaturatingAdd(my.trophy, std::max(result.trophy, 0));
+  my.point = SaturatingAdd(my.point, std::max(result.point, 0));
   if (const auto hero = playedHero > 0 ? my.inven.GetUnit(playedHero) : CurrentHero()) {
     hero->AddTrophy(result.trophy);
-    ++(result.win ? hero->win : hero->lose);
-    hero->kill += result.kill;
-    hero->death += result.death;
-    hero->assist += result.assist;
+    int& outcomes = result.win ? hero->win : hero->lose;
+    outcomes = SaturatingAdd(outcomes, 1);
+    hero->kill = SaturatingAdd(hero->kill, result.kill);
+    hero->death = SaturatingAdd(hero->death, result.death);
+    hero->assist = SaturatingAdd(hero->assist, result.assist);
   }
   return true;
 }
