@@ -62,12 +62,7 @@ TEST_P(HeroScreensLooks, ScreensThatNoButtonOpens) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, HeroScreensLooks,
-                         testing::Values(Locale::Korean, Locale::English, Locale::Chinese,
-                                         Locale::ChineseTW, Locale::Japanease),
-                         [](const auto& test) {
-                           return std::string(Localization::LocaleName(test.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(, HeroScreensLooks, testing::ValuesIn(kLanguages), LanguageName);
 
 }  // namespace
 }  // namespace kv

@@ -111,12 +111,7 @@ TEST_P(MainRoadLooks, PopupsThatNoButtonOpens) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, MainRoadLooks,
-                         testing::Values(Locale::Korean, Locale::English, Locale::Chinese,
-                                         Locale::ChineseTW, Locale::Japanease),
-                         [](const auto& test) {
-                           return std::string(Localization::LocaleName(test.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(, MainRoadLooks, testing::ValuesIn(kLanguages), LanguageName);
 
 }  // namespace
 }  // namespace kv

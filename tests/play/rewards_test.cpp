@@ -389,12 +389,7 @@ TEST_P(RewardsLooks, EveryScreenReadsWell) {
   See("road-end");
 }
 
-INSTANTIATE_TEST_SUITE_P(, RewardsLooks,
-                         testing::Values(Locale::Korean, Locale::English, Locale::Chinese,
-                                         Locale::ChineseTW, Locale::Japanease),
-                         [](const auto& test) {
-                           return std::string(Localization::LocaleName(test.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(, RewardsLooks, testing::ValuesIn(kLanguages), LanguageName);
 
 }  // namespace
 }  // namespace kv

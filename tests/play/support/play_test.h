@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -27,6 +28,15 @@ namespace kv {
 
 class Game;
 struct LocalServices;
+
+// Every language of the game, for a test that runs once in each:
+// INSTANTIATE_TEST_SUITE_P(, Looks, testing::ValuesIn(kLanguages), LanguageName).
+inline constexpr std::array kLanguages = {
+    Localization::Locale::Korean, Localization::Locale::English, Localization::Locale::Chinese,
+    Localization::Locale::ChineseTW, Localization::Locale::Japanease};
+inline std::string LanguageName(const testing::TestParamInfo<Localization::Locale>& test) {
+  return std::string(Localization::LocaleName(test.param));
+}
 
 // A test fails if it logs an error that it has not expected.
 class PlayTest : public testing::Test, public Driver {
