@@ -65,7 +65,8 @@ const VexTerrainMap::Base* VexTerrainMap::GetBaseInfo(Team forceCode) const {
 
 void VexTerrainMap::InitializeNeutralUnitInformation() {
   if (!IsComplete()) return;
-  monsterData.emplace();
+  // Not emplace(): Clang decides whether NeutralUnit has a default before reading its initialisers.
+  monsterData = std::array<NeutralUnit, kMonsterCount>{};
   for (size_t camp = 0; camp < kMonsterCount; ++camp) {
     const Transform& anchor = *mapInfo->monster[camp];
     (*monsterData)[camp] = {anchor.Position(), anchor.LocalRotation().y};
