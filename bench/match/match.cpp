@@ -1,10 +1,7 @@
 #include "match/match.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <numeric>
 
 #include "ai/vex_component_ai.h"
@@ -17,6 +14,7 @@
 #include "battle/world/vex_terrain_map.h"
 #include "combat/combat.h"
 #include "combat/skills/skill_base.h"
+#include "engine/core/device.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -128,13 +126,6 @@ void PlayOut(Game& game, MatchReport& report) {
   report.frameMicrosecondsP99 = *percentile;
 }
 
-double ResidentMegabytes() {
-  double totalPages = 0;
-  double residentPages = 0;
-  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
 }  // namespace
@@ -152,7 +143,7 @@ MatchReport PlayMatch(uint32_t seed) {
   }
   report.errors = Log::ErrorCount();
   report.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-  report.residentMegabytes = ResidentMegabytes();
+  report.residentMegabytes = Device::ResidentMegabytes();
   return report;
 }
 

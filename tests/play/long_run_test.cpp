@@ -1,23 +1,13 @@
 // One run of the game through many matches, each left back to the lobby.
-#include <unistd.h>
-
 #include <fmt/format.h>
-
-#include <fstream>
 
 #include "app/game_manager.h"
 #include "battle/world/game_world.h"
+#include "engine/core/device.h"
 #include "play/support/play_test.h"
 
 namespace kv {
 namespace {
-
-double ResidentMegabytes() {
-  double totalPages = 0;
-  double residentPages = 0;
-  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 double LogMegabytes() {
   double bytes = 0;
@@ -61,7 +51,7 @@ TEST_F(LongRunTest, TwentyMatchesWithReturnsToTheLobbyLeaveMemoryFlat) {
   for (int match = 0; match < kMatches; ++match) {
     PlayMatchOnItsOwn();
     if (HasFatalFailure()) return;
-    resident.push_back(ResidentMegabytes());
+    resident.push_back(Device::ResidentMegabytes());
     log.push_back(LogMegabytes());
   }
   const double growth = (resident.back() - log.back()) - (resident[kWarmUp] - log[kWarmUp]);

@@ -1,8 +1,10 @@
 #include "engine/core/device.h"
 
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string_view>
 
 namespace kv {
@@ -51,6 +53,13 @@ std::string Device::Language() {
     if (Locale().starts_with(prefix)) return name;
   }
   return "Unknown";
+}
+
+double Device::ResidentMegabytes() {
+  double totalPages = 0;
+  double residentPages = 0;
+  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 }  // namespace kv

@@ -11,6 +11,9 @@ struct Device {
 
   // The user's language by its English name: "Korean", "ChineseTraditional"; else "Unknown".
   static std::string Language();
+
+  // The program's memory that is held in RAM now, in MiB.
+  static double ResidentMegabytes();
 };
 
 }  // namespace kv
