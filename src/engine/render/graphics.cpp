@@ -131,12 +131,25 @@ void Draw(const Run& run, const Material& material, const Mat4& toWorld, const M
       shader->Compiled({pose.joints.empty() ? 0 : pose.jointsPerVertex, texture != nullptr});
   if (!program) return;
 
+  // With several samples a pixel, the nearest surface alone is kept in one pass: alpha tells how
+  // many samples it covers, and the samples are averaged as it would have been blended.
+  const bool nearest = shader->GetState().depth == Shader::Depth::Nearest;
+  const bool byCoverage = nearest && context->target && context->target->HasSmoothEdges();
+
   glUseProgram(program->object.Name());
   ApplyState(shader->GetState(), glm::determinant(glm::mat3(toWorld)) < 0);
   ApplyProperties(*program, material, texture);
   ApplyPlacement(*program, toWorld, pose);
   ApplyLighting(*program);
-  if (shader->GetState().depth == Shader::Depth::Nearest) {
+  if (program->byCoverage >= 0) glUniform1i(program->byCoverage, byCoverage);
+  if (byCoverage) {
+    Switch(GL_BLEND, false);
+    Switch(GL_SAMPLE_ALPHA_TO_COVERAGE, true);
+    Send(run);
+    Switch(GL_SAMPLE_ALPHA_TO_COVERAGE, false);
+    return;
+  }
+  if (nearest) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     Send(run);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

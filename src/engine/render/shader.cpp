@@ -148,6 +148,7 @@ void Shader::Link(Program& program, Variant variant) const {
   program.lightDirection = glGetUniformLocation(object, "uLightDirection");
   program.lightColor = glGetUniformLocation(object, "uLightColor");
   program.shadeColor = glGetUniformLocation(object, "uShadeColor");
+  program.byCoverage = glGetUniformLocation(object, "uByCoverage");
 }
 
 }  // namespace kv

@@ -18,9 +18,12 @@ struct ResourceFile;
 class Shader {
  public:
   enum class Depth {
-    Write,    // Tests and writes.
-    Test,     // Tests only.
-    Nearest,  // Writes in a pass of its own first, so that a see-through body hides its far side.
+    Write,  // Tests and writes.
+    Test,   // Tests only.
+    // A see-through body hides its far side: it writes depth and lets its alpha choose how many of
+    // a pixel's samples it covers, or, with one sample a pixel, writes depth in a pass of its own
+    // first.
+    Nearest,
     Off,
   };
 
@@ -59,6 +62,7 @@ class Shader {
     int lightDirection = -1;
     int lightColor = -1;
     int shadeColor = -1;
+    int byCoverage = -1;
   };
 
   static constexpr int kMaxJoints = 64;

@@ -84,6 +84,8 @@ class RenderTexture final : public Texture {
   // With smooth edges, what was drawn reaches the texture only through this. `part` is in pixels.
   void Resolve(Rect part) const;
 
+  bool HasSmoothEdges() const { return options.smoothEdges; }
+
  private:
   void Allocate() const;
   bool AllocateColor(unsigned format) const;

@@ -126,6 +126,46 @@ TEST_F(DrawingTest, SolidsHideEachOtherAndShowTheirFronts) {
   }
 }
 
+TEST_F(DrawingTest, ASeeThroughBodyShowsItsNearestSurfaceOnceAndIsSentOnce) {
+  files.Write("Shaders/SeeThrough.glsl", R"(#pragma blend
+#pragma depth nearest
+VARYING vec4 vColor;
+#ifdef VERTEX
+void main() {
+  vColor = aColor;
+  gl_Position = ClipPosition();
+}
+#else
+void main() { outColor = SeeThrough(vColor.rgb, 0.5); }
+#endif
+)");
+  AddFlatCamera();
+  // Two red faces, the nearer drawn after the farther, over a green one, in a single mesh.
+  const auto mesh = std::make_shared<Mesh>();
+  const std::shared_ptr<Mesh> quad = Mesh::Primitive("Quad");
+  for (const float z : {0.0f, -0.5f}) {
+    for (const uint32_t index : quad->indices)
+      mesh->indices.push_back(index + mesh->vertices.size());
+    for (MeshVertex vertex : quad->vertices) {
+      vertex.position.z += z;
+      vertex.color = kRed;
+      mesh->vertices.push_back(vertex);
+    }
+  }
+  mesh->Apply();
+  MeshRenderer& body = AddShape("Quad", kZero, kWhite, "SeeThrough");
+  body.SetMesh(mesh);
+  AddShape("Quad", {0, 0, 1}, {0, 1, 0, 1});
+
+  const Color32 seen = PixelAt(0, 0);
+  EXPECT_NEAR(seen.r, 128, 2);
+  EXPECT_NEAR(seen.g, 127, 2);
+  EXPECT_EQ(seen.b, 0);
+  const int sent = Graphics::AffordsSmoothEdges() ? 1 : 2;
+  EXPECT_EQ(Graphics::Counts().triangles, 2 + sent * 4 + 2)
+      << "the green face, the body, the cover";
+}
+
 TEST_F(DrawingTest, AModelIsMirroredIntoOurSpaceAndPosed) {
   WriteSliderModel();
   AddFlatCamera();

@@ -45,4 +45,12 @@ vec3 WorldNormal() { return normalize(uNormalMatrix * Posed(vec4(aNormal, 0))); 
 #define VARYING in
 uniform sampler2D _MainTex;
 out vec4 outColor;
+
+// Set while the alpha of a body that hides its far side chooses the samples that it covers.
+uniform bool uByCoverage;
+
+// A colour seen through by `alpha`: premultiplied to be blended, or plain to cover samples.
+vec4 SeeThrough(vec3 color, float alpha) {
+  return uByCoverage ? vec4(color, alpha) : vec4(color * alpha, alpha);
+}
 #endif

@@ -42,6 +42,6 @@ void main() {
 #ifdef RIM
   color += _RimColor.rgb * (_RimColor.a * clamp(vFacing.y * 4.0 - 2.7, 0.0, 1.0));
 #endif
-  outColor = vec4(color, 1) * _Color.a;
+  outColor = SeeThrough(color, _Color.a);
 }
 #endif
