@@ -189,14 +189,21 @@ void ParticleMesher::AddStrip(const Sample& sample, Vec3 direction, bool flat) {
 
 // A ring, wall or sector. The sprite's x runs clockwise, and its top is at the outer or upper edge.
 void ParticleMesher::AddBand(const Sample& sample, Vec3 side, Vec3 up, Vec3 ahead) {
-  constexpr float kWideRadius = 1.6f;
+  // Each step cuts inside the true circle by at most this much, which is under a pixel from the
+  // battle camera; a small ring needs fewer steps than a wide one to look as round.
+  constexpr float kLargestSag = 0.02f;
+  constexpr float kFinestStepDegrees = 12;
+  constexpr float kCoarsestStepDegrees = 30;
   const ParticleEmitter& emitter = sample.emitter;
   const float arc = emitter.arc > 0 ? emitter.arc : style.arc;
   const float outer = sample.size / 2;
   const float inner =
       emitter.width ? std::max(outer - *emitter.width * worldScale, 0.0f) : outer * emitter.inner;
   const Vec3 top = up * (emitter.height * worldScale);
-  const float stepDegrees = outer > kWideRadius ? 12 : 18;
+  const float stepDegrees = outer > kLargestSag
+                                ? std::clamp(2 * glm::degrees(std::acos(1 - kLargestSag / outer)),
+                                             kFinestStepDegrees, kCoarsestStepDegrees)
+                                : kCoarsestStepDegrees;
   const int stepsPerSprite = std::max(ToInt(std::ceil(arc / stepDegrees / emitter.repeat)), 1);
   const int steps = stepsPerSprite * emitter.repeat;
 

@@ -73,18 +73,26 @@ TEST_F(ParticleTest, AllSystemsAndAllShadowsTakeADrawEach) {
   EXPECT_EQ(Graphics::Counts().draws, 2);
 }
 
-// A filled ring of 20 steps takes 20 triangles, and one far off the screen takes none.
+// A filled ring takes one triangle a step, and one far off the screen takes none. A ring is cut
+// into steps fine enough to look round at its size: no fewer than 12, and more as it widens.
 TEST_F(ParticleTest, OnlyTrianglesWithAnAreaInViewAreSent) {
   Make(R"({"position": [0, 5, -5], "rotation": [45, 0, 0], "components": {"Camera": {}}})");
   Step();
   Compositor::Screenshot();
   const int empty = Graphics::Counts().triangles;
 
-  MakeSystem(R"("form": "band", "inner": 0)");
-  MakeSystem(R"("form": "band", "inner": 0)").GetTransform().SetPosition({100, 0, 0});
-  Step();
-  Compositor::Screenshot();
-  EXPECT_EQ(Graphics::Counts().triangles - empty, 20);
+  const std::pair<float, int> stepsBySize[] = {{0.2f, 12}, {1, 12}, {3.2f, 20}, {6, 28}, {12, 30}};
+  for (const auto& [size, steps] : stepsBySize) {
+    const std::string emitter = fmt::format(R"("form": "band", "inner": 0, "size": {})", size);
+    ParticleSystem& near = MakeSystem(emitter);
+    ParticleSystem& far = MakeSystem(emitter);
+    far.GetTransform().SetPosition({100, 0, 0});
+    Step();
+    Compositor::Screenshot();
+    EXPECT_EQ(Graphics::Counts().triangles - empty, steps) << size;
+    near.Object().Destroy();
+    far.Object().Destroy();
+  }
 }
 
 }  // namespace
