@@ -20,15 +20,21 @@ namespace {
 constexpr int kMostTriangles = 11'000;
 constexpr float kMapEdge = 37.5f;
 
-TEST(ArenaLooksTest, SceneryFillsEveryViewWithinItsBudget) {
+// The arena, drawn off screen at the given size.
+std::unique_ptr<Game> StartDrawnArena(int width, int height) {
   GameOptions options;
   options.engine.headless = false;
   options.engine.offscreen = options.engine.drawOnDemand = true;
-  options.engine.width = 320;
-  options.engine.height = 180;
-  const std::unique_ptr<Game> game = Game::Start(options);
+  options.engine.width = width;
+  options.engine.height = height;
+  std::unique_ptr<Game> game = Game::Start(options);
+  if (game) game->OpenScene("Arena");
+  return game;
+}
+
+TEST(ArenaLooksTest, SceneryFillsEveryViewWithinItsBudget) {
+  const std::unique_ptr<Game> game = StartDrawnArena(320, 180);
   ASSERT_TRUE(game);
-  game->OpenScene("Arena");
   for (int frame = 0; frame < 2; ++frame) game->Step(0.02f);
 
   GameObject* scenery = Scene::Find("SceneRoot/MapRoot/Plane");
@@ -62,14 +68,8 @@ int Chroma(Color32 pixel) {
 // Only the fog's veil is drawn, over a plain ground of grass, and each point of a fine lattice on
 // the ground is judged by what the shown side sees round it.
 TEST(ArenaLooksTest, TheFogDarkensGreysAndCoolsOnlyWhatIsUnseenWithASoftEdge) {
-  GameOptions options;
-  options.engine.headless = false;
-  options.engine.offscreen = options.engine.drawOnDemand = true;
-  options.engine.width = 640;
-  options.engine.height = 360;
-  const std::unique_ptr<Game> game = Game::Start(options);
+  const std::unique_ptr<Game> game = StartDrawnArena(640, 360);
   ASSERT_TRUE(game);
-  game->OpenScene("Arena");
   Info::Game::Singleton().mode = Info::Game::Mode::MOBA;
   while (!GameWorld::Singleton() || !GameWorld::Singleton()->gameStart) game->Step(0.1f);
   for (int frame = 0; frame < 60; ++frame) game->Step(0.02f);
