@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <charconv>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -86,12 +87,17 @@ std::shared_ptr<Sprite> Sprite::Decode(const ResourceFile& file, std::string& er
   return sprite;
 }
 
+int Sprite::WidthAt(float pixelsPerUnit) const {
+  const Vec2 whole = size + bleed.Total();
+  const float scale = std::min(pixelsPerUnit, maxPixels / std::max(whole.x, whole.y));
+  return std::max(ToInt(std::round(whole.x * scale)), 1);
+}
+
 AtlasRegion Sprite::Region(float pixelsPerUnit) const {
   if (texture) return {.texture = texture.get(), .pixels = {0, 0, size.x, size.y}};
 
   const Vec2 whole = size + bleed.Total();
-  const float scale = std::min(pixelsPerUnit, maxPixels / std::max(whole.x, whole.y));
-  const int width = std::max(ToInt(std::round(whole.x * scale)), 1);
+  const int width = WidthAt(pixelsPerUnit);
   AtlasRegion region = Atlas::Obtain({atlasSource, static_cast<uint64_t>(width)}, [&] {
     Atlas::Drawing drawing{Rasterize(svg, width)};
     if (drawing.picture.pixels.empty())
@@ -105,6 +111,29 @@ AtlasRegion Sprite::Region(float pixelsPerUnit) const {
   region.uv = {region.uv.x, region.uv.y + region.uv.height * (1 - used.y), region.uv.width * used.x,
                region.uv.height * used.y};
   return region;
+}
+
+bool Sprite::Prepare() {
+  if (texture) return true;
+  const int width = WidthAt(std::numeric_limits<float>::infinity());
+  const Atlas::Key key{atlasSource, static_cast<uint64_t>(width)};
+  if (!prepared.valid()) {
+    if (Atlas::Holds(key)) return true;
+    prepared = std::async(std::launch::async, Rasterize, svg, width);
+    return false;
+  }
+  if (prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+
+  Picture picture = prepared.get();
+  if (picture.pixels.empty()) {
+    Log::Error("Cannot draw the sprite {}.svg", name);
+    return true;
+  }
+  // A screen that was opened meanwhile may have drawn it already. The upload, too, is done now
+  // rather than in the frame that first shows it.
+  const AtlasRegion region = Atlas::Obtain(key, [&] { return Atlas::Drawing{std::move(picture)}; });
+  if (region.texture) region.texture->Prepare();
+  return true;
 }
 
 }  // namespace kv

@@ -3,10 +3,12 @@
 // carry.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/render/picture.h"
 #include "engine/ui/rect_transform.h"
 
 namespace kv {
@@ -35,7 +37,14 @@ class Sprite {
   // The whole picture, bleed included, with about that many pixels to the unit.
   AtlasRegion Region(float pixelsPerUnit) const;
 
+  // Draws the picture at its largest size on another thread, and puts it into the atlas once it
+  // is done. That is the size at which a soft picture that fills the screen is drawn. Call it
+  // between frames until it gives true.
+  bool Prepare();
+
  private:
+  int WidthAt(float pixelsPerUnit) const;
+
   std::string name;
   Vec2 size{0};
   Insets slice;
@@ -45,6 +54,7 @@ class Sprite {
   std::string svg;
   float maxPixels = 0;
   uint64_t atlasSource = 0;
+  std::future<Picture> prepared;
 };
 
 }  // namespace kv

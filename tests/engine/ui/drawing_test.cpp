@@ -1,5 +1,9 @@
+#include <thread>
+
 #include "engine/render/compositor.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/drawing/atlas.h"
+#include "engine/ui/sprite.h"
 #include "ui_test.h"
 
 namespace kv {
@@ -75,6 +79,26 @@ TEST_F(UiDrawingTest, ManyImagesAndLabelsShareADrawAndRowsOutOfViewCostNothing) 
   driver.Step();
   EXPECT_EQ(Graphics::Counts().draws, counts.draws);
   EXPECT_LT(Graphics::Counts().triangles, counts.triangles * 1.1);
+}
+
+TEST_F(UiDrawingTest, SoftSpriteReadiedAheadIsTheOneThatFillsTheScreen) {
+  const std::string svg =
+      R"(<svg width="200" height="100" data-max-pixels="64"><rect width="200" height="50" fill="#FF0000"/>)"
+      R"(<rect y="50" width="200" height="50" fill="#0000FF"/></svg>)";
+  folder.Write("Soft.svg", svg);
+  const std::shared_ptr<Sprite> sprite = Resources::Load<Sprite>("Soft");
+  ASSERT_NE(sprite, nullptr);
+  const Atlas::Key largest{Atlas::SourceOf(svg), 64};
+  EXPECT_FALSE(sprite->Prepare()) << "drawn on another thread";
+  EXPECT_FALSE(Atlas::Holds(largest));
+  while (!sprite->Prepare()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(Atlas::Holds(largest));
+  EXPECT_TRUE(sprite->Prepare());
+
+  const Picture picture =
+      DrawnOverBlue(R"({"anchor": "Fill", "components": {"Image": {"sprite": "Soft"}}})");
+  EXPECT_EQ(picture.At(500, 400), kRed);
+  EXPECT_EQ(picture.At(500, 100), kBlue);
 }
 
 }  // namespace

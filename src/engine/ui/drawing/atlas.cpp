@@ -99,6 +99,8 @@ uint64_t Atlas::SourceOf(std::string_view description) {
   return std::hash<std::string_view>()(description);
 }
 
+bool Atlas::Holds(Key key) { return contents.regions.contains(key); }
+
 AtlasRegion Atlas::Obtain(Key key, const std::function<Drawing()>& draw) {
   const auto [entry, added] = contents.regions.try_emplace(key);
   if (added) entry->second = Store(draw());

@@ -38,6 +38,8 @@ class Atlas {
   // loaded again finds its pictures still there.
   static uint64_t SourceOf(std::string_view description);
 
+  static bool Holds(Key key);
+
   // `draw` is called only if the atlas lacks the picture.
   static AtlasRegion Obtain(Key key, const std::function<Drawing()>& draw);
   static AtlasRegion White();
