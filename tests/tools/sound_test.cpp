@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <complex>
 #include <deque>
 #include <numbers>
 #include <numeric>
@@ -100,6 +101,18 @@ Waveform Render(const std::string& sheet) {
   return *wave;
 }
 
+// The strength of one frequency in the samples, seen through a Hann window.
+double Strength(const std::vector<int>& samples, double frequency, int sampleRate) {
+  std::complex<double> sum;
+  const double count = static_cast<double>(samples.size());
+  for (size_t at = 0; at < samples.size(); ++at) {
+    const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * at / count);
+    sum +=
+        samples[at] * window * std::polar(1.0, -2 * std::numbers::pi * frequency * at / sampleRate);
+  }
+  return std::abs(sum);
+}
+
 TEST(SoundTest, NoShippedSoundClipsOrClicksOrIsSilentOrEndsOnAStep) {
   const std::vector<std::string> paths = Resources::List("Sounds");
   ASSERT_THAT(paths, testing::IsSupersetOf({"Sounds/BGM_Lobby", "Sounds/BGM_Battle"}));
@@ -160,6 +173,16 @@ TEST(SoundTest, AClickIsAStepThatNothingRoundItMatches) {
     }
     EXPECT_EQ(LoudestClick(loop, 0, true).size > kClick, clicks);
   }
+}
+
+TEST(SoundTest, ATriangleFoldsNoOvertoneBackUnderTheHighestFrequency) {
+  // At 1234.5 Hz its 19th overtone, at 23,455.5 Hz, lies past the 16 kHz that 32,000 samples a
+  // second can hold, and would fold back to 8,544.5 Hz; its 7th, at 8,641.5 Hz, belongs there.
+  const Waveform wave = Render("sound A\n triangle pitch=1234.5 length=1 fade=0");
+  const std::vector<int> samples = Channel(wave, 0);
+  const double tone = Strength(samples, 1234.5, wave.sampleRate);
+  EXPECT_LT(Strength(samples, 8544.5, wave.sampleRate), tone / 1000);
+  EXPECT_GT(Strength(samples, 8641.5, wave.sampleRate), tone / 100);
 }
 
 TEST(SoundTest, AFaultySheetSaysWhereAndWhy) {

@@ -29,7 +29,7 @@ class Oscillator {
     const auto phase = static_cast<float>(turns - std::floor(turns));
     switch (wave) {
       case Voice::Wave::Sine: return std::sin(kTurn * phase);
-      case Voice::Wave::Triangle: return 4 * std::abs(phase - 0.5f) - 1;
+      case Voice::Wave::Triangle: return Triangle(phase, step);
       case Voice::Wave::Saw: return Saw(phase, step);
       case Voice::Wave::Square: return Saw(phase, step) - Saw(std::fmod(phase + 0.5f, 1.0f), step);
       case Voice::Wave::Noise: return random.Range(-1.0f, 1.0f);
@@ -45,6 +45,17 @@ class Oscillator {
     const float after = std::max(1 - phase / step, 0.0f);
     const float before = std::max(1 - (1 - phase) / step, 0.0f);
     return 2 * phase - 1 + after * after - before * before;
+  }
+
+  // The corners are rounded over two samples for the same reason: a sharp bend folds back too, if
+  // more faintly than a drop. At each corner the slope turns by 8 a cycle, or 8 * step a sample.
+  static float Triangle(float phase, float step) {
+    const auto bend = [step](float distance) {
+      const float within = std::max(1 - distance / step, 0.0f);
+      return 8 * step * within * within * within / 6;
+    };
+    return 4 * std::abs(phase - 0.5f) - 1 - bend(std::min(phase, 1 - phase)) +
+           bend(std::abs(phase - 0.5f));
   }
 
   // A string: the higher an overtone, the sooner it dies.
