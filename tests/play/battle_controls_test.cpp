@@ -1,5 +1,6 @@
 // A battle played by touch, from the lobby and back to it.
 #include "ai/vex_component_ai.h"
+#include "battle/map/vex_tile_util.h"
 #include "battle/presentation/camera/vex_camera_manager.h"
 #include "battle/presentation/hud/info_ui.h"
 #include "battle/world/bush_zone.h"
@@ -11,6 +12,7 @@
 #include "battle/world/vex_component_pathfinder.h"
 #include "battle/world/vex_game_world_event.h"
 #include "combat/combat.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/renderer.h"
@@ -323,6 +325,33 @@ TEST_F(BattleControlsTest, KeysWorkTheStickAndTheButtons) {
   StepSeconds(1);
   Key(Key::Space);
   EXPECT_EQ(World().Target(), &Enemy(0));
+}
+
+// The stick sets the goal a second's walk ahead, so near the border it lies past the map's edge.
+TEST_F(BattleControlsTest, AHeroSteeredIntoTheBorderWalksUpToItsWallAndBackAgain) {
+  StartMatch();
+  HoldOthers();
+  const Vec3 spring = Hero().Position();
+  ASSERT_LT(std::max(spring.x, spring.z), VexTileMap::kWestEdge + 6) << "A corner of the map.";
+  for (const Vec2 outward : {Vec2(-1, 0), Vec2(0, -1)}) {
+    SCOPED_TRACE(fmt::format("outward ({}, {})", outward.x, outward.y));
+    const int errors = Log::ErrorCount();
+    Put(Hero(), spring);
+    PushStick(outward);
+    StepSeconds(2);
+    Release(kLeftThumb);
+    Step();
+    const Vec2 reached(Hero().Position().x, Hero().Position().z);
+    EXPECT_GT(glm::dot(reached, outward), -VexTileMap::kWestEdge - 3) << "It stopped short.";
+    EXPECT_TRUE(VexTileUtil::IsMovableTile(Hero().Position()));
+    EXPECT_EQ(Log::ErrorCount(), errors) << Log::LastError();
+
+    PushStick(-outward);
+    StepSeconds(1);
+    Release(kLeftThumb);
+    const Vec2 back(Hero().Position().x, Hero().Position().z);
+    EXPECT_GT(glm::dot(back - reached, -outward), 2);
+  }
 }
 
 TEST_F(BattleControlsTest, AMatchUnderWayCanBeRead) {
