@@ -27,6 +27,9 @@ struct Options {
   std::string clips = "Run,Attack1,Attack2,Skill1,Skill2,Skill3,Die";
   int size = 300;
   int columns = 5;
+  // Where the clip strips are seen from, in degrees.
+  float yaw = 55;
+  float pitch = 20;
 };
 
 struct Subject {
@@ -138,7 +141,7 @@ void AddCard(const Subject& subject, const Options&, Tiles& tiles) {
 }
 
 void AddStrips(const Subject& subject, const Options& options, Tiles& tiles) {
-  Shot shot = Framing(subject.model, options.size, 55, 20);
+  Shot shot = Framing(subject.model, options.size, options.yaw, options.pitch);
   shot.span *= 1.35f;
   for (const std::string& name : SplitList(options.clips)) {
     const Clip* clip = subject.model.FindClip(name);
@@ -189,6 +192,9 @@ int main(int argc, char** argv) {
                        "turn, front, battle, silhouette, cards, portraits or clips");
   commandLine.Optional("--clips", options.clips, "The clips to show, with commas between them");
   commandLine.Optional("--size", options.size, "Pixels across each view");
+  commandLine.Optional("--yaw", options.yaw, "The side the clips are seen from, in degrees");
+  commandLine.Optional("--pitch", options.pitch,
+                       "How far the clips are seen from above, in degrees (the battle camera: 50)");
   commandLine.Optional("--columns", options.columns, "Views in each row");
   if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
 
