@@ -1,6 +1,7 @@
 // What a frame costs at 1280x720 while ten heroes and two waves fight in the middle of the screen.
 #include <benchmark/benchmark.h>
 
+#include "app/game_manager.h"
 #include "battle/presentation/camera/vex_camera_manager.h"
 #include "battle/world/game_world.h"
 #include "battle/world/match/vex_game_mission_base.h"
@@ -17,6 +18,9 @@ constexpr int kWarmUpFrames = 90;
 constexpr int kFrames = 270;
 constexpr int kWave[] = {1002, 1002, 1002, 1003, 1003, 1004};
 constexpr int kRedCodeOffset = 1000;
+// The game seeds its generator from the clock; a fixed seed makes every run the same fight, so that
+// draws and triangles repeat and times can be compared.
+constexpr int kSeed = 1;
 
 std::vector<UnitEntity*> Gather(GameWorld& world) {
   std::vector<UnitEntity*> fighters;
@@ -45,6 +49,8 @@ void TeamFight(benchmark::State& state, bool drawn) {
       .title = {}, .dataDir = {}, .headless = false, .offscreen = true, .drawOnDemand = !drawn};
   const auto game = Game::Start(options);
   if (!game) return state.SkipWithError("cannot draw");
+  game->PrepareWithoutTitle();
+  GameManager::InitRandom(kSeed);
   game->OpenScene("Arena");
   Info::Game::Singleton().mode = Info::Game::Mode::MOBA;
   // The fighters gather once the match is under way, so that its opening plays at the spawn, as
