@@ -12,6 +12,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/template.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "support/driver.h"
 #include "support/sounds.h"
 
@@ -80,6 +81,27 @@ TEST_F(HudTest, NumbersShowTheirSignificantDigitsInTheirKindsStyle) {
   EXPECT_EQ(Entry(0), "Physical8 ") << "An entry that is taken over starts afresh.";
   Play(0.6f);
   EXPECT_EQ(Entry(0), "");
+}
+
+// Its pop starts at three and a half times its size, and must grow away from the unit.
+TEST_F(HudTest, ANumberNeverCoversTheUnitThatWasHit) {
+  StopAllAI();
+  const RectTransform& field = *Player().infoUI->GetUIObject();
+  const float headTop = field.LocalToScreen({0, 0}).value().y;
+  for (const bool critical : {false, true}) {
+    Hud().GetDamageIcon(8888, DamageType::Physical, Player(), critical);
+    const Component& entry = *Hud().DamagePool()->damageList[critical];
+    float lowest = kInfinity;
+    for (int frame = 0; frame < 20 && entry.Object().IsActiveSelf(); ++frame) {
+      Step();
+      for (const Image* digit : entry.Object().GetComponentsInChildren<Image>()) {
+        if (!digit->IsEnabled()) continue;
+        const RectTransform& rect = RectTransform::Of(digit->Object());
+        lowest = std::min(lowest, rect.LocalToScreen(rect.LocalRect().Min()).value().y);
+      }
+    }
+    EXPECT_GT(lowest, headTop) << (critical ? "critical" : "plain");
+  }
 }
 
 TEST_F(HudTest, AnEnemyInFogOrInABushShowsNowhere) {
