@@ -40,21 +40,25 @@ TEST_F(FogGridTest, SightReachesAnObstacleButNotWhatIsBehindIt) {
   EXPECT_EQ(grid.CellAt({2.5f, 0, 3.5f}), FogGrid::Cell(2, 4));
 }
 
-// The cached kind walks every line, so it checks the stencil that the fast kind uses.
+// The cached kind walks every line, so it checks the stencil that the fast kind uses: first on a
+// nearly open grid, where most eyes have no obstacle near them, then with obstacles added after
+// those reveals.
 TEST_F(FogGridTest, TheStencilRevealsExactlyWhatWalkingEachLineDoes) {
   std::mt19937 random(3);
-  for (int count = 0; count < 200; ++count) {
-    grid.SetHeight({int(random() % kSide), int(random() % kSide)}, 9);
-  }
   std::vector<Vec3> places = {{std::nanf(""), 0, 5}, {1e30f, 0, -1e30f}};
   for (int count = 0; count < 200; ++count) {
     places.emplace_back(float(random() % 800) / 10 - 8, 0, float(random() % 800) / 10 - 8);
   }
-  for (const Vec3 place : places) {
-    for (const auto& [outer, inner] : {std::pair(6.67f, 1.0f), {17.33f, 1.0f}, {9.0f, 3.0f}}) {
-      ASSERT_EQ(Reveal(Revealer::LOSChecks::Fast, place, outer, inner),
-                Reveal(Revealer::LOSChecks::OnlyOnce, place, outer, inner))
-          << place.x << ", " << place.z;
+  for (const int obstacles : {3, 200}) {
+    for (int count = 0; count < obstacles; ++count) {
+      grid.SetHeight({int(random() % kSide), int(random() % kSide)}, 9);
+    }
+    for (const Vec3 place : places) {
+      for (const auto& [outer, inner] : {std::pair(6.67f, 1.0f), {17.33f, 1.0f}, {9.0f, 3.0f}}) {
+        ASSERT_EQ(Reveal(Revealer::LOSChecks::Fast, place, outer, inner),
+                  Reveal(Revealer::LOSChecks::OnlyOnce, place, outer, inner))
+            << obstacles << " obstacles, " << place.x << ", " << place.z;
+      }
     }
   }
 }

@@ -59,9 +59,14 @@ bool IsWithin(Cell cell, Cell begin, Cell end) {
 }  // namespace
 
 FogGrid::Stencil::Stencil(int sqrRadius, float inner) : sqrRadius(sqrRadius), inner(inner) {
-  const int reach = static_cast<int>(std::sqrt(sqrRadius));
-  ForEachCell(Cell(-reach), Cell(reach + 1), [&](Cell offset) {
-    if (SqrCells(offset) < sqrRadius) targets.push_back(offset);
+  const int radius = static_cast<int>(std::sqrt(sqrRadius));
+  ForEachCell(Cell(-radius), Cell(radius + 1), [&](Cell offset) {
+    if (SqrCells(offset) >= sqrRadius) return;
+    if (rows.empty() || rows.back().first.y != offset.y) {
+      rows.push_back({offset, 0, targets.size()});
+    }
+    ++rows.back().count;
+    targets.push_back(offset);
   });
   wordCount = (targets.size() + kBitsPerWord - 1) / kBitsPerWord;
 
@@ -76,7 +81,12 @@ FogGrid::Stencil::Stencil(int sqrRadius, float inner) : sqrRadius(sqrRadius), in
   }
   for (const auto& [place, shadow] : shadowByRowAndColumn) {
     blockers.emplace_back(place.second, place.first);
+    reach = std::max({reach, std::abs(place.first), std::abs(place.second)});
     shadows.insert(shadows.end(), shadow.begin(), shadow.end());
+    const auto isSet = [](std::uint64_t word) { return word != 0; };
+    const auto first = std::ranges::find_if(shadow, isSet);
+    const auto last = std::ranges::find_if(shadow.rbegin(), shadow.rend(), isSet).base();
+    shadowWords.emplace_back(first - shadow.begin(), std::max(first, last) - shadow.begin());
   }
 }
 
@@ -148,19 +158,47 @@ void FogGrid::RevealInSight(const Area& area, float inner, Layer& visible) {
   const Stencil& stencil = StencilFor(area.sqrRadius, inner);
   const size_t wordCount = stencil.wordCount;
   shadowed.assign(wordCount, 0);
-  const std::uint64_t* shadow = stencil.shadows.data();
-  for (const Cell blocker : stencil.blockers) {
-    if (IsObstacle(area.center + blocker)) {
-      for (size_t word = 0; word < wordCount; ++word) shadowed[word] |= shadow[word];
+  // An eye with no obstacle near it casts no shadow.
+  if (!IsOpenAround(area.center, stencil.reach)) {
+    for (size_t blocker = 0; blocker < stencil.blockers.size(); ++blocker) {
+      if (!IsObstacle(area.center + stencil.blockers[blocker])) continue;
+      const std::uint64_t* shadow = &stencil.shadows[blocker * wordCount];
+      const auto [first, end] = stencil.shadowWords[blocker];
+      for (size_t word = first; word < end; ++word) shadowed[word] |= shadow[word];
     }
-    shadow += wordCount;
   }
 
-  for (size_t index = 0; index < stencil.targets.size(); ++index) {
-    const Cell cell = area.center + stencil.targets[index];
-    const bool isShadowed = shadowed[index / kBitsPerWord] >> index % kBitsPerWord & 1;
-    if (!isShadowed && IsWithin(cell, area.begin, area.end)) visible[IndexOf(cell)] = kRevealed;
+  for (const Stencil::Row& row : stencil.rows) {
+    const Cell first = area.center + row.first;
+    if (first.y < area.begin.y || first.y >= area.end.y) continue;
+    const int begin = std::max(first.x, area.begin.x);
+    const int end = std::min(first.x + row.count, area.end.x);
+    std::uint8_t* cells = &visible[IndexOf({0, first.y})];
+    for (int x = begin; x < end; ++x) {
+      const size_t index = row.index + (x - first.x);
+      if ((shadowed[index / kBitsPerWord] >> index % kBitsPerWord & 1) == 0) cells[x] = kRevealed;
+    }
   }
+}
+
+bool FogGrid::IsOpenAround(Cell center, int reach) {
+  const int side = size + 1;
+  if (obstacleCounts.empty()) {
+    obstacleCounts.assign(static_cast<size_t>(side) * side, 0);
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        obstacleCounts[(x + 1) + (y + 1) * side] =
+            obstacleCounts[x + (y + 1) * side] + obstacleCounts[(x + 1) + y * side] -
+            obstacleCounts[x + y * side] + (heights[IndexOf({x, y})] > 0 ? 1 : 0);
+      }
+    }
+  }
+  const Cell begin = center - reach;
+  const Cell end = center + reach + 1;
+  if (!Contains(begin) || end.x > size || end.y > size) return false;
+  return obstacleCounts[end.x + end.y * side] - obstacleCounts[begin.x + end.y * side] -
+             obstacleCounts[end.x + begin.y * side] + obstacleCounts[begin.x + begin.y * side] ==
+         0;
 }
 
 void FogGrid::FillCache(Revealer& revealer) const {

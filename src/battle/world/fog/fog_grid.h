@@ -28,7 +28,10 @@ class FogGrid {
   Vec3 PositionOf(Cell cell) const;
 
   // From 0 to 255. Any height above 0 blocks sight.
-  void SetHeight(Cell cell, std::uint8_t height) { heights[IndexOf(cell)] = height; }
+  void SetHeight(Cell cell, std::uint8_t height) {
+    heights[IndexOf(cell)] = height;
+    obstacleCounts.clear();
+  }
 
   // Sets the cells that the revealer sees to kRevealed.
   void Reveal(Revealer& revealer, Layer& visible);
@@ -58,10 +61,22 @@ class FogGrid {
 
     int sqrRadius;
     float inner;
-    std::vector<Cell> targets;   // Offsets from the eye.
+    // The targets of one row, which lie side by side.
+    struct Row {
+      Cell first;  // The offset of its leftmost target.
+      int count;
+      size_t index;  // Of its leftmost target.
+    };
+
+    std::vector<Cell> targets;  // Offsets from the eye, row by row.
+    std::vector<Row> rows;
     std::vector<Cell> blockers;  // Offsets that some line passes.
+    int reach = 0;               // The farthest blocker along either axis.
     size_t wordCount = 0;
     std::vector<std::uint64_t> shadows;  // For each blocker, one bit a target.
+    // For each blocker, the first word of its shadow that has a bit set and the one past the last.
+    // A shadow falls behind its blocker, so it covers only a few rows of targets.
+    std::vector<std::pair<size_t, size_t>> shadowWords;
   };
 
   bool Contains(Cell cell) const;
@@ -70,6 +85,8 @@ class FogGrid {
   Area AreaOf(const Revealer& revealer) const;
   Area Clipped(Area area) const;
   const Stencil& StencilFor(int sqrRadius, float inner);
+  // Whether the square of cells within `reach` of `center` lies on the grid and holds no obstacle.
+  bool IsOpenAround(Cell center, int reach);
 
   void RevealDisc(const Area& area, Layer& visible) const;
   void RevealInSight(const Area& area, float inner, Layer& visible);
@@ -83,6 +100,10 @@ class FogGrid {
   std::vector<Stencil> stencils;
   std::vector<std::uint64_t> shadowed;  // Scratch.
   std::vector<std::uint16_t> columnSums;
+  // Obstacles in each rectangle from cell (0, 0), one row and column wider than the grid. Made
+  // again after a height changes. It spares an eye in the open, as about half of them are, its
+  // blockers.
+  std::vector<int> obstacleCounts;
 };
 
 }  // namespace kv
