@@ -4,6 +4,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 
@@ -96,7 +97,8 @@ void FogSystem::UpdateBuffer(int side) {
       grid->Reveal(*revealer, visible[side]);
     }
   }
-  if (side == showForce) grid->Blur(visible[side], blurred);
+  // The soft picture is only ever drawn.
+  if (side == showForce && Graphics::IsAvailable()) grid->Blur(visible[side], blurred);
 }
 
 void FogSystem::UpdateTexture() {
@@ -116,6 +118,7 @@ void FogSystem::UpdateTexture() {
 }
 
 void FogSystem::FillTexture(const FogGrid::Layer& layer) {
+  if (!Graphics::IsAvailable()) return;
   pixels.resize(layer.size());
   std::ranges::transform(layer, pixels.begin(), [](std::uint8_t red) { return Color32{red}; });
   texture0->SetPixels(pixels);
