@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace kv {
 namespace {
@@ -93,6 +94,12 @@ std::optional<Waveform> ParseWav(std::string_view bytes, std::string& error) {
 
   Waveform wave{static_cast<int>(format.channels), static_cast<int>(format.sampleRate), {}};
   wave.samples.resize(frames * format.channels);
+  // Most files already hold what a waveform holds, and are copied as they stand.
+  if (format.encoding == kIntegerEncoding && format.bits == 16 &&
+      std::endian::native == std::endian::little) {
+    std::memcpy(wave.samples.data(), data->data(), wave.samples.size() * sampleBytes);
+    return wave;
+  }
   for (size_t i = 0; i < wave.samples.size(); ++i) {
     wave.samples[i] = format.ToSixteenBits(ReadLittleEndian(*data, i * sampleBytes, sampleBytes));
   }

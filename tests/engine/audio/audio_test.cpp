@@ -19,6 +19,10 @@ TEST(Wav, ReadsEveryFormatAsSixteenBits) {
               ElementsAre(-32768, 0, 16384));
   EXPECT_THAT(ParseWav(WavFile(LittleEndian(0xc00000, 3), 24), error)->samples,
               ElementsAre(-16384));
+  // A stray byte after the last whole sample is not read.
+  EXPECT_THAT(
+      ParseWav(WavFile(LittleEndian(0x8000, 2) + LittleEndian(1, 2) + "\x05", 16), error)->samples,
+      ElementsAre(-32768, 1));
   const std::string twoAndMinusOne = LittleEndian(0x40000000, 4) + LittleEndian(0xbf800000, 4);
   const Waveform stereo = *ParseWav(WavFile(twoAndMinusOne, 32, 2, 3, 8000), error);
   EXPECT_THAT(stereo.samples, ElementsAre(32767, -32767));
