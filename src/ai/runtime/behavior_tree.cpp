@@ -49,11 +49,11 @@ inline TreeResult BehaviorTree::Tick(Node& node) {
   node.fresh = false;
   if (result == Running) return Running;
   Reset(node);
-  return (result == Success) != node.outline->inverted ? Success : Failure;
+  return (result == Success) != node.inverted ? Success : Failure;
 }
 
 TreeResult BehaviorTree::Run(Node& node) {
-  switch (node.outline->kind) {
+  switch (node.kind) {
     case NodeOutline::Kind::Sequence: return RunInOrder(node, Success);
     case NodeOutline::Kind::Selector: return RunInOrder(node, Failure);
     case NodeOutline::Kind::Parallel: return RunParallel(node);
@@ -67,7 +67,7 @@ TreeResult BehaviorTree::RunInOrder(Node& node, TreeResult goOn) {
     const TreeResult result = Tick(child);
     if (result != goOn) return result;
     ++node.index;
-    if (child.outline->yields) return Running;
+    if (child.yields) return Running;
   }
   return goOn;
 }

@@ -24,9 +24,20 @@ class BehaviorTree {
   void Reset();
 
  private:
+  // The outline's fields that every tick reads are copied beside the state, which keeps a tick to
+  // one run through this array.
   struct Node {
+    explicit Node(const NodeOutline* outline)
+        : outline(outline),
+          kind(outline->kind),
+          inverted(outline->inverted),
+          yields(outline->yields) {}
+
     const NodeOutline* outline;
     std::span<Node> children;
+    NodeOutline::Kind kind;
+    bool inverted;
+    bool yields;
     uint8_t index = 0;  // A sequence's or selector's current child.
     bool fresh = true;  // Not ticked since it last ended or was reset.
     bool done = false;  // Finished within the present run of its parallel.
