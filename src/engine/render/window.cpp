@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/gpu_object.h"
 #include "engine/render/graphics.h"
@@ -34,6 +36,15 @@ bool StartVideo(bool offscreen) {
 
 }  // namespace
 
+WindowSize FitWithin(WindowSize asked, WindowSize area) {
+  if (area.width <= 0 || area.height <= 0) return asked;
+  const double scale = std::min({1.0, static_cast<double>(area.width) / asked.width,
+                                 static_cast<double>(area.height) / asked.height});
+  if (scale >= 1.0) return asked;
+  return {std::max(kSmallestWidth, static_cast<int>(asked.width * scale)),
+          std::max(kSmallestHeight, static_cast<int>(asked.height * scale))};
+}
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   if (!StartVideo(options.offscreen)) {
     Log::Error("There is no display to open a window on.");
@@ -47,10 +58,18 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+  SDL_Rect usable{};
+  if (options.offscreen || SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+  const WindowSize size = FitWithin({options.width, options.height}, {usable.w, usable.h});
+  if (size.width != options.width || size.height != options.height) {
+    Log::Info("The window is {}x{}, as the screen leaves no room for {}x{}", size.width,
+              size.height, options.width, options.height);
+  }
+
   std::unique_ptr<Window> self(new Window);
   self->window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                       size.width, size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (self->window) self->context = SDL_GL_CreateContext(self->window);
   if (!self->context) {
     Log::Error("The display cannot give a window with OpenGL ES 3.0: {}", SDL_GetError());

@@ -15,6 +15,17 @@ struct WindowOptions {
   bool offscreen = false;  // Draws, but shows nothing and needs no display.
 };
 
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const WindowSize&) const = default;
+};
+
+// The asked size, shrunk with its shape kept when it is wider or taller than the area that the
+// display leaves to windows: a window larger than the screen would hang off both of its edges,
+// and the screens' corners with it. An empty area, as when the display cannot say, keeps it.
+WindowSize FitWithin(WindowSize asked, WindowSize area);
+
 // One at a time. Its events are the input module's to read.
 class Window {
  public:
