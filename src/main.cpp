@@ -88,7 +88,9 @@ int Main(int argc, char** argv) {
                        "The https address that the community button opens");
   commandLine.Optional("--scene", arguments.scene,
                        "Open this scene directly, with a made-up player and no server");
-  commandLine.Optional("--size", arguments.size, "The window's size, as WxH");
+  commandLine.Optional(
+      "--size", arguments.size,
+      "The window's size, as WxH; shrunk to the same shape if the screen is smaller");
   if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
 
   GameOptions options;
