@@ -101,17 +101,6 @@ class BattleControlsTest : public PlayTest {
     return hasModel || unit.infoUI->IsDisplayed() || unit.miniMapIcon->Object().IsActiveSelf();
   }
 
-  // Where the object lies on the screen.
-  static Rect ScreenRectOf(GameObject& object) {
-    const RectTransform& rect = RectTransform::Of(object);
-    const Rect local = rect.LocalRect();
-    const Vec2 a = rect.LocalToScreen(local.Min()).value_or(Vec2(0));
-    const Vec2 b = rect.LocalToScreen(local.Max()).value_or(Vec2(0));
-    const Vec2 low = glm::min(a, b);
-    const Vec2 size = glm::abs(b - a);
-    return {low.x, low.y, size.x, size.y};
-  }
-
   static bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;

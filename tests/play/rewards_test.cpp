@@ -1,5 +1,6 @@
 // The shop, the post box, the pass and the trophy road, played by touch.
 #include "app/web_server.h"
+#include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "foundation/model/game.h"
 #include "foundation/model/my.h"
@@ -325,6 +326,31 @@ TEST_F(RewardsTest, TheRoadIsClaimedInOrderAndPointsAtTheNextBox) {
   Step();
   EXPECT_EQ(Row(23, "Card/Stand/Hero").ChildCount(), 1);
   ExpectSameAfterRestart();
+}
+
+TEST_F(RewardsTest, TheNextChestTagStandsClearOfTheClaimTagThroughThePulse) {
+  WinMatches(2);
+  Tap("Home/Road");
+  Tap(Row(1, "Card"));
+  CollectRewards();
+  ASSERT_TRUE(Row(2, "Pop").IsActiveSelf());
+  ASSERT_TRUE(Row(2, "Card/Claim").IsActiveSelf());
+  for (const auto& [width, height] :
+       {std::pair(1024, 768), std::pair(1280, 720), std::pair(1680, 720)}) {
+    Screen::Resize(width, height);
+    const std::string shape = fmt::format(" at {}x{}", width, height);
+    // Over a whole beat of the pulse, up to the card's largest size.
+    for (int frame = 0; frame < 40; ++frame) {
+      Step();
+      const Rect pop = ScreenRectOf(Row(2, "Pop"));
+      const Rect tag = ScreenRectOf(Row(2, "Card/Claim/Tag"));
+      const float gap = std::max(pop.y - (tag.y + tag.height), tag.y - (pop.y + pop.height));
+      ASSERT_GE(gap, 0.02f * static_cast<float>(height)) << shape << ", frame " << frame;
+      const Rect view = ScreenRectOf(*Find("MainUI/Viewport"));
+      ASSERT_GE(pop.y, view.y) << shape;
+      ASSERT_LE(pop.y + pop.height, view.y + view.height) << shape;
+    }
+  }
 }
 
 class RewardsLooks : public RewardsTest, public testing::WithParamInterface<Locale> {

@@ -160,6 +160,16 @@ Vec2 Driver::CenterOf(const GameObject& object) {
   return rect ? rect->LocalToScreen(rect->LocalRect().Center()).value_or(Vec2(0)) : Vec2(0);
 }
 
+Rect Driver::ScreenRectOf(GameObject& object) {
+  const RectTransform& rect = RectTransform::Of(object);
+  const Rect local = rect.LocalRect();
+  const Vec2 a = rect.LocalToScreen(local.Min()).value_or(Vec2(0));
+  const Vec2 b = rect.LocalToScreen(local.Max()).value_or(Vec2(0));
+  const Vec2 low = glm::min(a, b);
+  const Vec2 size = glm::abs(b - a);
+  return {low.x, low.y, size.x, size.y};
+}
+
 bool Driver::Tap(std::string_view path) {
   GameObject* object = Find(path);
   return object && Tap(*object);

@@ -57,6 +57,8 @@ class Driver {
 
   // The middle of the object, in screen pixels.
   static Vec2 CenterOf(const GameObject& object);
+  // Where the object lies on the screen.
+  static Rect ScreenRectOf(GameObject& object);
 
   // Each refuses an object that is hidden, off the screen or covered. Offsets are in pixels.
   bool Tap(std::string_view path);
