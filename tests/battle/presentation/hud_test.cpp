@@ -100,6 +100,7 @@ TEST_F(HudTest, ANumberNeverCoversTheUnitThatWasHit) {
         lowest = std::min(lowest, rect.LocalToScreen(rect.LocalRect().Min()).value().y);
       }
     }
+    ASSERT_LT(lowest, kInfinity) << (critical ? "critical" : "plain") << ": no digit was shown";
     EXPECT_GT(lowest, headTop) << (critical ? "critical" : "plain");
   }
 }
