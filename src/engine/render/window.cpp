@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/log.h"
 #include "engine/render/gpu_object.h"
@@ -38,11 +39,15 @@ bool StartVideo(bool offscreen) {
 
 WindowSize FitWithin(WindowSize asked, WindowSize area) {
   if (area.width <= 0 || area.height <= 0) return asked;
-  const double scale = std::min({1.0, static_cast<double>(area.width) / asked.width,
-                                 static_cast<double>(area.height) / asked.height});
-  if (scale >= 1.0) return asked;
-  return {std::max(kSmallestWidth, static_cast<int>(asked.width * scale)),
-          std::max(kSmallestHeight, static_cast<int>(asked.height * scale))};
+  if (asked.width <= area.width && asked.height <= area.height) return asked;
+  // In whole numbers, so that the side that meets the area's edge meets it exactly: a scale in
+  // floating point can come out a hair short and lose a pixel.
+  const std::int64_t wide = std::int64_t{asked.width} * area.height;
+  const std::int64_t tall = std::int64_t{asked.height} * area.width;
+  const WindowSize fitted = wide >= tall
+                                ? WindowSize{area.width, static_cast<int>(tall / asked.width)}
+                                : WindowSize{static_cast<int>(wide / asked.height), area.height};
+  return {std::max(kSmallestWidth, fitted.width), std::max(kSmallestHeight, fitted.height)};
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {

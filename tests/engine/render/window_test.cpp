@@ -18,6 +18,7 @@ TEST(WindowFitTest, AWindowLargerThanTheScreenShrinksWithItsShapeKept) {
       {{1280, 720}, {1366, 700}, {1244, 700}},   // a panel takes the bottom: too low
       {{1680, 720}, {1280, 1024}, {1280, 548}},  // a wide window on a square screen
       {{1280, 720}, {0, 0}, {1280, 720}},        // the display cannot say
+      {{517, 300}, {490, 1000}, {490, 284}},     // the edge met to the pixel
       {{8000, 4500}, {320, 100}, {320, 180}},    // never below the window's least size
   };
   for (const Case& c : cases) {
