@@ -60,7 +60,8 @@ void PathSearch(benchmark::State& state) {
 }
 BENCHMARK(PathSearch)->Unit(benchmark::kMicrosecond);
 
-// Both sides' visibility, and its blur. Aim: under 200 µs.
+// Both sides' visibility. With no window, as here, the shown side's blur is left out; a window's
+// adds about 20 µs. Aim: under 200 µs.
 void FogUpdateWith80Units(benchmark::State& state) {
   constexpr int kMinionsPerSide = 31;  // With five heroes and four structures, 40.
   constexpr int kBlueFootman = 1002;
