@@ -1,5 +1,6 @@
 #include "engine/core/runtime.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include "engine/core/frame_hooks.h"
@@ -16,6 +17,7 @@ namespace {
 struct State {
   std::filesystem::path dataDir;
   std::optional<int> exitCode;
+  std::string failReason;
   bool quitAnnounced = false;
 } state;
 
@@ -80,6 +82,15 @@ void Runtime::Quit(int exitCode) {
 bool Runtime::IsQuitting() { return state.exitCode.has_value(); }
 
 int Runtime::ExitCode() { return state.exitCode.value_or(0); }
+
+void Runtime::Fail(std::string reason) {
+  if (!state.failReason.empty()) return;
+  Log::Error("{}", reason);
+  state.failReason = std::move(reason);
+  Quit(EXIT_FAILURE);
+}
+
+const std::string& Runtime::FailReason() { return state.failReason; }
 
 const std::filesystem::path& Runtime::DataDir() { return state.dataDir; }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace kv {
 
@@ -20,6 +21,13 @@ class Runtime {
   static void Quit(int exitCode = 0);
   static bool IsQuitting();
   static int ExitCode();
+
+  // Ends the program because something that it cannot do without is unusable. The reason names the
+  // file or the request; it is logged, shown until the player closes it where there is a screen,
+  // and the program exits non-zero. Only the first reason counts.
+  static void Fail(std::string reason);
+  // What Fail was given, or the empty text.
+  static const std::string& FailReason();
 
   // Where the player's files go; empty when nothing is to be kept.
   static const std::filesystem::path& DataDir();
