@@ -38,6 +38,7 @@ std::unique_ptr<Engine> Engine::Start(const EngineOptions& options) {
     UiSystem::Start();
   }
 
+  engine->places = !options.headless;
   Runtime::SetDataDir(options.dataDir);
   if (!options.dataDir.empty()) Settings::Open(options.dataDir / "settings.json");
   if (!options.headless && !options.offscreen) {
@@ -58,7 +59,9 @@ void Engine::Step(float seconds) {
   }
   UiSystem::BeginFrame();
   Runtime::UpdateObjects();
+  if (places) Runtime::PlaceObjects();
   UiSystem::FinishFrame();
+  if (places) UiSystem::LayOut();
   if (window) Draw();
 
   Runtime::EndFrame();

@@ -49,6 +49,9 @@ void UiSystem::BeginFrame() {
 void UiSystem::FinishFrame() {
   GuiFrame::RunPanels();
   EventSystem::ReleaseHidden();
+}
+
+void UiSystem::LayOut() {
   Canvas::FitAll();
   LayoutController::RebuildAll();
 }
