@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "server/certificate.h"
+#include "server/connection_deadlines.h"
 #include "server/service.h"
 
 namespace kv {
@@ -20,6 +21,9 @@ constexpr size_t kThreads = 8;
 // thread, and holds up stopping, until it times out.
 constexpr size_t kRequestsPerConnection = 100;
 constexpr time_t kIdleSeconds = 1;
+// The handshake and each request must be whole within this, counted from the accept or from the
+// reply before, so that a client that stalls keeps a thread from the others only briefly.
+constexpr auto kRequestAllowance = std::chrono::seconds(2);
 // A body that is too large is still read, up to this much, so that its sender hears the refusal.
 constexpr size_t kMaxReadBytes = 16 << 20;
 
@@ -38,8 +42,13 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
   return complete ? body : std::string();
 }
 
-void Configure(httplib::Server& https, Server::Service& service) {
-  https.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+void Configure(httplib::SSLServer& https, Server::Service& service,
+               Server::ConnectionDeadlines& deadlines) {
+  https.new_task_queue = [&deadlines] { return deadlines.NewQueue(kThreads); };
+  Server::ConnectionDeadlines::Watch(*https.ssl_context());
+  https.set_logger([](const httplib::Request& /*request*/, const httplib::Response& /*response*/) {
+    Server::ConnectionDeadlines::ReplySent();
+  });
   https.set_tcp_nodelay(true);
   https.set_keep_alive_timeout(kIdleSeconds);
   https.set_keep_alive_max_count(kRequestsPerConnection);
@@ -59,7 +68,9 @@ void Configure(httplib::Server& https, Server::Service& service) {
   });
   https.Post("[^]*", [&service](const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& read) {
-    const Server::Service::Response answer = service.Answer(request.path, ReadBody(request, read));
+    const std::string body = ReadBody(request, read);
+    Server::ConnectionDeadlines::RequestRead();
+    const Server::Service::Response answer = service.Answer(request.path, body);
     response.status = answer.status;
     response.set_content(answer.body, "application/json");
   });
@@ -77,6 +88,7 @@ struct LocalServer::Running {
   Running(std::unique_ptr<Server::Service> service, const Server::CertificateFiles& files)
       : service(std::move(service)),
         certificate(files.certificate),
+        deadlines(kRequestAllowance),
         https(files.certificate.c_str(), files.key.c_str()) {}
 
   // Returns once it listens: a stop before that would be lost.
@@ -90,6 +102,7 @@ struct LocalServer::Running {
 
   std::unique_ptr<Server::Service> service;
   std::filesystem::path certificate;
+  Server::ConnectionDeadlines deadlines;  // Before the server, whose workers it must outlast.
   httplib::SSLServer https;
   int port = 0;
   std::atomic<bool> ended = false;
@@ -112,7 +125,7 @@ std::unique_ptr<LocalServer> LocalServer::Start(Options options) {
   if (!service || !Server::EnsureCertificate(files, SystemClock())) return nullptr;
 
   auto running = std::make_unique<Running>(std::move(service), files);
-  Configure(running->https, *running->service);
+  Configure(running->https, *running->service, running->deadlines);
   running->port = Bind(running->https, options.port);
   if (running->port == 0) {
     Log::Error("The server cannot listen on {}:{}", kHost, options.port);
