@@ -1,6 +1,8 @@
 #include "lobby/title/title.h"
 
 #include "app/game_manager.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
@@ -113,6 +115,61 @@ TEST_F(TitleTest, NoFailureOnTheWayInIsADeadEnd) {
   Launch();
   EXPECT_EQ(DismissMessage(), Say("update11")) << "remembered, but the identity is gone";
   EnterLobby();
+}
+
+TEST_F(TitleTest, ASignInThatCannotBeReadIsToldOfBeforeAnyNewAccount) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"sound", nullptr},
+      {"cut", R"({"identity/current": "0a1b)"},
+      {"bad JSON", R"({"identity/current" "0a1b"})"},
+      {"wrong type", R"({"identity/current": 12, "push/token": "kept"})"},
+  };
+  for (const auto& [kind, damage] : cases) {
+    SCOPED_TRACE(kind);
+    const TempFolder played;
+    dataFolder = played.Path();
+    const std::filesystem::path file = played.Path() / "services/accounts.json";
+    EnterLobby();
+    const std::string guest = Info::My::Singleton().nickname;
+    EndRun();
+    if (damage) played.Write("services/accounts.json", damage);
+
+    Launch();
+    WaitFor([] { return IsShown("Touch") || !BoxText().empty(); });
+    if (!damage) {
+      EXPECT_TRUE(IsShown("Touch"));
+      EXPECT_EQ(Log::ErrorCount(), 0);
+      EnterLobby();
+      EXPECT_EQ(Info::My::Singleton().nickname, guest);
+      EndRun();
+      continue;
+    }
+    const std::string aside = file.string() + ".damaged";
+    EXPECT_EQ(BoxText(), Localization::GetStringFormat("msgSignInDamaged", file.string(),
+                                                       "accounts.json.damaged"));
+    EXPECT_THAT(Log::LastError(), testing::HasSubstr(file.string()));
+    expectedErrors = 1;
+    EXPECT_EQ(Wire().Count("userLogin"), 0);
+    PressBack();
+    Step();
+    EXPECT_NE(BoxText(), "") << "only OK goes on";
+    EXPECT_EQ(ReadFile(file), damage);
+
+    Tap("COMessageBox/Ok");
+    WaitUntilShown("Login");
+    EXPECT_EQ(BoxText(), "");
+    EXPECT_EQ(ReadFile(file), damage) << "nothing is written before the player chooses";
+    EnterLobby();
+    EXPECT_NE(Info::My::Singleton().nickname, guest) << "a new guest";
+    EXPECT_EQ(ReadFile(aside), damage);
+    const std::optional<Json> sound = ParseJson(ReadFile(file).value_or(""));
+    ASSERT_TRUE(sound && sound->contains("identity/current"));
+    if (std::string_view(kind) == "wrong type") {
+      EXPECT_EQ((*sound)["push/token"], "kept") << "what could be read is kept";
+    }
+    EndRun();
+  }
+  dataFolder.clear();
 }
 
 TEST_F(TitleTest, ARememberedGameCentrePlayerSignsInThereAgain) {
