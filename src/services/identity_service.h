@@ -27,7 +27,7 @@ struct Credential {
 // account may take its place.
 struct DamagedSignIn {
   std::string file;        // Where it lies, untouched.
-  std::string setAsideAs;  // Where it goes once the next sign-in is written down.
+  std::string setAsideAs;  // Where it goes once the player has been told.
 };
 
 class IdentityService {
@@ -46,6 +46,8 @@ class IdentityService {
 
   // Set from the start of the run until the damaged sign-in has been moved out of the way.
   virtual std::optional<DamagedSignIn> Damage() const = 0;
+  // Moves it out of the way, once the player knows, keeping what could be read of it.
+  virtual void SetDamageAside() = 0;
 };
 
 }  // namespace kv

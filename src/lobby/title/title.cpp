@@ -145,7 +145,8 @@ void Title::TellOfDamage(const DamagedSignIn& damage) {
   const std::string asideName = std::filesystem::path(damage.setAsideAs).filename().string();
   const auto goOn = WhileAlive(this, [this] {
     UIManager::Close();
-    const GameManager& manager = GameManager::Singleton();
+    GameManager& manager = GameManager::Singleton();
+    manager.SetSignInDamageAside();
     // A remembered sign-in whose identity went with the file would only fail: the player chooses.
     if (manager.IsLogin() && !manager.IsLogin(LoginType::kGameCentre) && !manager.user) {
       OpenLogin();

@@ -79,8 +79,8 @@ void LocalAccounts::Load() {
   // player, so it stays whole.
   isDamaged = true;
   Log::Error(
-      "The saved sign-in {} cannot be read: {}. It is left as it is until the next sign-in "
-      "sets it aside as {}",
+      "The saved sign-in {} cannot be read: {}. It is left as it is until the player is told, "
+      "and then set aside as {}",
       file.string(), fault, AsidePath().string());
 }
 
@@ -91,6 +91,12 @@ fs::path LocalAccounts::AsidePath() const {
     aside = fmt::format("{}.damaged-{}", file.string(), copy);
   }
   return aside;
+}
+
+void LocalAccounts::SettleDamage() {
+  if (!isDamaged) return;
+  isKept = false;
+  Keep();
 }
 
 bool LocalAccounts::SetAside() {

@@ -9,8 +9,8 @@ namespace kv {
 
 class LocalAccounts {
  public:
-  // A damaged file is left where it is until the first change, which sets it aside. With an empty
-  // path nothing is kept.
+  // A damaged file is left where it is until it is settled or changed, which sets it aside. With
+  // an empty path nothing is kept.
   explicit LocalAccounts(std::filesystem::path file);
 
   // 32 random hexadecimal digits.
@@ -32,6 +32,8 @@ class LocalAccounts {
   const std::filesystem::path& File() const { return file; }
   // The first free name beside the file, where a damaged file is set aside.
   std::filesystem::path AsidePath() const;
+  // Sets a damaged file aside and writes what could be read of it in its place.
+  void SettleDamage();
 
  private:
   void Load();

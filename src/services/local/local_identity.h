@@ -21,6 +21,7 @@ class LocalIdentity final : public IdentityService {
   void Link(const Credential& credential, ServiceCallback done) override;
   void SignOut() override;
   std::optional<DamagedSignIn> Damage() const override;
+  void SetDamageAside() override { accounts.SettleDamage(); }
 
  private:
   void SetCurrentUser(const std::string& userId);
