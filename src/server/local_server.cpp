@@ -1,12 +1,12 @@
 #include "server/local_server.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <atomic>
 #include <ctime>
 #include <thread>
 
-#include "engine/core/log.h"
 #include "server/certificate.h"
 #include "server/service.h"
 
@@ -96,26 +96,31 @@ struct LocalServer::Running {
   std::jthread listener;  // Last, so that it is joined before the rest goes.
 };
 
-std::unique_ptr<LocalServer> LocalServer::Start(Options options) {
-  std::error_code error;
-  std::filesystem::create_directories(options.dataDir, error);
-  if (error) {
-    Log::Error("Cannot make the server's folder {}: {}", options.dataDir.string(), error.message());
+std::unique_ptr<LocalServer> LocalServer::Start(Options options, std::string& error) {
+  std::error_code unmade;
+  std::filesystem::create_directories(options.dataDir, unmade);
+  if (unmade) {
+    error = fmt::format("Cannot make the server's folder {}: {}", options.dataDir.string(),
+                        unmade.message());
     return nullptr;
   }
 
   auto service = Server::Service::Open(options.dataDir / "store.sqlite", Server::Tables::Load(),
                                        options.clock ? options.clock : SystemClock,
-                                       options.seed.value_or(Server::SecureNumber()));
+                                       options.seed.value_or(Server::SecureNumber()), error);
+  if (!service) return nullptr;
   // Clients check a certificate against the system's clock, whichever one the rules go by.
   const Server::CertificateFiles files{options.dataDir / "cert.pem", options.dataDir / "key.pem"};
-  if (!service || !Server::EnsureCertificate(files, SystemClock())) return nullptr;
+  if (!Server::EnsureCertificate(files, SystemClock())) {
+    error = fmt::format("Cannot make the server's certificate {}", files.certificate.string());
+    return nullptr;
+  }
 
   auto running = std::make_unique<Running>(std::move(service), files);
   Configure(running->https, *running->service);
   running->port = Bind(running->https, options.port);
   if (running->port == 0) {
-    Log::Error("The server cannot listen on {}:{}", kHost, options.port);
+    error = fmt::format("The server cannot listen on {}:{}", kHost, options.port);
     return nullptr;
   }
   running->Listen();
