@@ -7,6 +7,7 @@
 #include <ctime>
 #include <thread>
 
+#include "engine/core/folder_claim.h"
 #include "server/certificate.h"
 #include "server/service.h"
 
@@ -74,8 +75,10 @@ int Bind(httplib::Server& https, int port) {
 }  // namespace
 
 struct LocalServer::Running {
-  Running(std::unique_ptr<Server::Service> service, const Server::CertificateFiles& files)
-      : service(std::move(service)),
+  Running(std::unique_ptr<FolderClaim> claim, std::unique_ptr<Server::Service> service,
+          const Server::CertificateFiles& files)
+      : claim(std::move(claim)),
+        service(std::move(service)),
         certificate(files.certificate),
         https(files.certificate.c_str(), files.key.c_str()) {}
 
@@ -88,6 +91,7 @@ struct LocalServer::Running {
     while (!https.is_running() && !ended) std::this_thread::yield();
   }
 
+  std::unique_ptr<FolderClaim> claim;  // First, so that it is let go once the rest has gone.
   std::unique_ptr<Server::Service> service;
   std::filesystem::path certificate;
   httplib::SSLServer https;
@@ -97,13 +101,10 @@ struct LocalServer::Running {
 };
 
 std::unique_ptr<LocalServer> LocalServer::Start(Options options, std::string& error) {
-  std::error_code unmade;
-  std::filesystem::create_directories(options.dataDir, unmade);
-  if (unmade) {
-    error = fmt::format("Cannot make the server's folder {}: {}", options.dataDir.string(),
-                        unmade.message());
-    return nullptr;
-  }
+  // Two servers on one store would each answer from what the other may have changed, and would
+  // renew the certificate under each other.
+  std::unique_ptr<FolderClaim> claim = FolderClaim::Take(options.dataDir, error);
+  if (!claim) return nullptr;
 
   auto service = Server::Service::Open(options.dataDir / "store.sqlite", Server::Tables::Load(),
                                        options.clock ? options.clock : SystemClock,
@@ -116,7 +117,7 @@ std::unique_ptr<LocalServer> LocalServer::Start(Options options, std::string& er
     return nullptr;
   }
 
-  auto running = std::make_unique<Running>(std::move(service), files);
+  auto running = std::make_unique<Running>(std::move(claim), std::move(service), files);
   Configure(running->https, *running->service);
   running->port = Bind(running->https, options.port);
   if (running->port == 0) {

@@ -149,6 +149,24 @@ TEST(LocalServerTest, TheProgramStopsCleanlyWhenAsked) {
   }
 }
 
+TEST(LocalServerTest, OneServerKeepsItsFolderAndTheOthersAreRefusedWithOneLine) {
+  const TempFolder folder;
+  const std::string taken = fmt::format(
+      "The data folder {} is in use by another copy of this program", folder.Path().string());
+  std::optional<ServerProcess> process(folder.Path());
+  const auto [status, printed] = RunRefused(folder.Path());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(printed, "korvane-server: " + taken + "\n");
+  std::string error;
+  EXPECT_EQ(LocalServer::Start({.dataDir = folder.Path()}, error), nullptr);
+  EXPECT_EQ(error, taken);
+
+  process.reset();
+  const auto server = LocalServer::Start({.dataDir = folder.Path()}, error);
+  ASSERT_NE(server, nullptr) << error;
+  EXPECT_EQ(RunRefused(folder.Path()).second, "korvane-server: " + taken + "\n");
+}
+
 TEST(LocalServerTest, TheProgramRefusesADamagedStoreAndLeavesIt) {
   const TempFolder folder;
   folder.Write("store.sqlite", "");
