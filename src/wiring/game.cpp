@@ -110,7 +110,7 @@ void Game::Connect(const GameOptions& options) {
       address = server->Address();
       trusted = server->CertificatePath();
     } else {
-      // The game ends with the reason at its first frame, and meanwhile every request is refused.
+      // The game ends with the reason, and meanwhile every request is refused.
       Runtime::Fail(error);
     }
   }
