@@ -275,12 +275,35 @@ TEST_F(BattleControlsTest, AWinIsPaidAndLeftThroughTheResultScreen) {
       WaitFor([&] { return Info::My::Singleton().hero->trophy == trophies + result.trophy; }));
 }
 
-TEST_F(BattleControlsTest, ANewcomerPlaysAWholeMatchAndIsPaidInTheLobby) {
+// The stick is never touched, and yet the camera stays on the hero, which leaves its spawn at once.
+TEST_F(BattleControlsTest, ANewcomerWatchesItsHeroPlayAWholeMatchAndIsPaidInTheLobby) {
   constexpr float kLongestMatch = 20 * 60;
+  constexpr float kKilledAfter = 30;
   StartMatch();
   const int coins = Info::My::Singleton().coin;
+  const Vec3 home = Hero().Position();
   Tap("Top/Auto");
-  WaitFor([] { return !World().gameStart; }, kLongestMatch);
+
+  int framesOffTheHero = 0;
+  int respawns = 0;
+  bool wasDead = false;
+  float farthest = 0;
+  const auto watch = [&](float seconds) {
+    for (float left = seconds; left > 0 && World().gameStart; left -= kFrameSeconds) {
+      Step();
+      framesOffTheHero += World().gameStart && Flat(Rig()) != Flat(Hero().Position());
+      respawns += std::exchange(wasDead, Hero().IsDead()) && !Hero().IsDead();
+      farthest = std::max(farthest, Distance(Hero().Position(), home));
+    }
+  };
+  watch(kKilledAfter);
+  ASSERT_TRUE(World().gameStart);
+  if (!Hero().IsDead()) VexGameWorldEvent::Die(Hero(), &Enemy(0));
+  watch(kLongestMatch);
+  EXPECT_FALSE(World().gameStart);
+  EXPECT_EQ(framesOffTheHero, 0);
+  EXPECT_GE(respawns, 1);
+  EXPECT_GT(farthest, 20);
   WaitUntilShown("ResultUI/Touch");
   const int reward = Info::Game::Singleton().result.coin;
   EXPECT_GT(reward, 0);
