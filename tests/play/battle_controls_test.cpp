@@ -13,6 +13,7 @@
 #include "battle/world/vex_game_world_event.h"
 #include "combat/combat.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/renderer.h"
@@ -337,6 +338,34 @@ TEST_F(BattleControlsTest, KeysWorkTheStickAndTheButtons) {
   StepSeconds(1);
   Key(Key::Space);
   EXPECT_EQ(World().Target(), &Enemy(0));
+}
+
+// The keys of the battle's buttons press nothing once those have gone with the fallen citadel, and
+// no key but the back key leaves the result screen, so that its rewards are seen.
+TEST_F(BattleControlsTest, KeysMashedAsTheCitadelFallsLeaveTheResultScreenUp) {
+  constexpr int kFramesPerKey = 6;
+  constexpr float kLongestEnding = 20;
+  const std::array keys = {Key::Space, Key::Digit1, Key::Digit2, Key::Digit3, Key::Enter, Key::J};
+  int frame = 0;
+  const auto mash = [&] {
+    const kv::Key key = keys[frame / kFramesPerKey % keys.size()];
+    if (frame % kFramesPerKey == 0) HoldKey(key);
+    if (frame % kFramesPerKey == kFramesPerKey / 2) ReleaseKey(key);
+    Step();
+    ++frame;
+  };
+  StartMatch();
+  HoldOthers();
+  const int casts = Hero().Achievement()->skill;
+  VexGameWorldEvent::Die(*World().GetTeamInfoByForce(Team::Red).citadel, nullptr);
+  while (!IsShown("ResultUI/Touch") && frame * kFrameSeconds < kLongestEnding) mash();
+  for (const int shown = frame; frame < shown + 3 * 60;) mash();
+
+  EXPECT_EQ(Scene::Name(), "Arena");
+  EXPECT_TRUE(IsShown("ResultUI/Touch") && IsShown("Reward"));
+  EXPECT_EQ(Hero().Achievement()->skill, casts);
+  PressBack();
+  WaitForScene("Lobby");
 }
 
 // The stick sets the goal a second's walk ahead, so near the border it lies past the map's edge.
