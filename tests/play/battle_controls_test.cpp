@@ -173,6 +173,10 @@ TEST_F(BattleControlsTest, PortraitsChooseTargetsAndMoveTheCamera) {
   PushStick({-1, 0});
   Step(5);
   EXPECT_EQ(Flat(Rig()), Flat(ally.Position()));
+  Tap("Top/Auto");
+  Step();
+  EXPECT_EQ(Flat(Rig()), Flat(ally.Position())) << "Like the stick, automatic mode keeps a focus.";
+  Tap("Top/Auto");
   Tap("Heroes/Ally1");
   Step(2);
   EXPECT_EQ(Flat(Rig()), Flat(Hero().Position()));
