@@ -1,13 +1,15 @@
 #include "server/local_server.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <atomic>
 #include <ctime>
 #include <thread>
 
-#include "engine/core/log.h"
+#include "engine/core/folder_claim.h"
 #include "server/certificate.h"
+#include "server/connection_deadlines.h"
 #include "server/service.h"
 
 namespace kv {
@@ -20,6 +22,9 @@ constexpr size_t kThreads = 8;
 // thread, and holds up stopping, until it times out.
 constexpr size_t kRequestsPerConnection = 100;
 constexpr time_t kIdleSeconds = 1;
+// The handshake and each request must be whole within this, counted from the accept or from the
+// reply before, so that a client that stalls keeps a thread from the others only briefly.
+constexpr auto kRequestAllowance = std::chrono::seconds(2);
 // A body that is too large is still read, up to this much, so that its sender hears the refusal.
 constexpr size_t kMaxReadBytes = 16 << 20;
 
@@ -38,8 +43,13 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
   return complete ? body : std::string();
 }
 
-void Configure(httplib::Server& https, Server::Service& service) {
-  https.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+void Configure(httplib::SSLServer& https, Server::Service& service,
+               Server::ConnectionDeadlines& deadlines) {
+  https.new_task_queue = [&deadlines] { return deadlines.NewQueue(kThreads); };
+  Server::ConnectionDeadlines::Watch(*https.ssl_context());
+  https.set_logger([](const httplib::Request& /*request*/, const httplib::Response& /*response*/) {
+    Server::ConnectionDeadlines::ReplySent();
+  });
   https.set_tcp_nodelay(true);
   https.set_keep_alive_timeout(kIdleSeconds);
   https.set_keep_alive_max_count(kRequestsPerConnection);
@@ -59,7 +69,9 @@ void Configure(httplib::Server& https, Server::Service& service) {
   });
   https.Post("[^]*", [&service](const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& read) {
-    const Server::Service::Response answer = service.Answer(request.path, ReadBody(request, read));
+    const std::string body = ReadBody(request, read);
+    Server::ConnectionDeadlines::RequestRead();
+    const Server::Service::Response answer = service.Answer(request.path, body);
     response.status = answer.status;
     response.set_content(answer.body, "application/json");
   });
@@ -74,9 +86,12 @@ int Bind(httplib::Server& https, int port) {
 }  // namespace
 
 struct LocalServer::Running {
-  Running(std::unique_ptr<Server::Service> service, const Server::CertificateFiles& files)
-      : service(std::move(service)),
+  Running(std::unique_ptr<FolderClaim> claim, std::unique_ptr<Server::Service> service,
+          const Server::CertificateFiles& files)
+      : claim(std::move(claim)),
+        service(std::move(service)),
         certificate(files.certificate),
+        deadlines(kRequestAllowance),
         https(files.certificate.c_str(), files.key.c_str()) {}
 
   // Returns once it listens: a stop before that would be lost.
@@ -88,34 +103,38 @@ struct LocalServer::Running {
     while (!https.is_running() && !ended) std::this_thread::yield();
   }
 
+  std::unique_ptr<FolderClaim> claim;  // First, so that it is let go once the rest has gone.
   std::unique_ptr<Server::Service> service;
   std::filesystem::path certificate;
+  Server::ConnectionDeadlines deadlines;  // Before the server, whose workers it must outlast.
   httplib::SSLServer https;
   int port = 0;
   std::atomic<bool> ended = false;
   std::jthread listener;  // Last, so that it is joined before the rest goes.
 };
 
-std::unique_ptr<LocalServer> LocalServer::Start(Options options) {
-  std::error_code error;
-  std::filesystem::create_directories(options.dataDir, error);
-  if (error) {
-    Log::Error("Cannot make the server's folder {}: {}", options.dataDir.string(), error.message());
-    return nullptr;
-  }
+std::unique_ptr<LocalServer> LocalServer::Start(Options options, std::string& error) {
+  // Two servers on one store would each answer from what the other may have changed, and would
+  // renew the certificate under each other.
+  std::unique_ptr<FolderClaim> claim = FolderClaim::Take(options.dataDir, error);
+  if (!claim) return nullptr;
 
   auto service = Server::Service::Open(options.dataDir / "store.sqlite", Server::Tables::Load(),
                                        options.clock ? options.clock : SystemClock,
-                                       options.seed.value_or(Server::SecureNumber()));
+                                       options.seed.value_or(Server::SecureNumber()), error);
+  if (!service) return nullptr;
   // Clients check a certificate against the system's clock, whichever one the rules go by.
   const Server::CertificateFiles files{options.dataDir / "cert.pem", options.dataDir / "key.pem"};
-  if (!service || !Server::EnsureCertificate(files, SystemClock())) return nullptr;
+  if (!Server::EnsureCertificate(files, SystemClock())) {
+    error = fmt::format("Cannot make the server's certificate {}", files.certificate.string());
+    return nullptr;
+  }
 
-  auto running = std::make_unique<Running>(std::move(service), files);
-  Configure(running->https, *running->service);
+  auto running = std::make_unique<Running>(std::move(claim), std::move(service), files);
+  Configure(running->https, *running->service, running->deadlines);
   running->port = Bind(running->https, options.port);
   if (running->port == 0) {
-    Log::Error("The server cannot listen on {}:{}", kHost, options.port);
+    error = fmt::format("The server cannot listen on {}:{}", kHost, options.port);
     return nullptr;
   }
   running->Listen();

@@ -1,11 +1,15 @@
 // The server as others meet it: over TLS, and as a program.
 #include "server/local_server.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/ssl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "engine/core/random.h"
@@ -19,13 +23,86 @@ namespace {
 namespace fs = std::filesystem;
 
 httplib::Result PostTo(const std::string& address, const fs::path& certificate,
-                       const std::string& path, const std::string& body) {
-  constexpr int kPatienceSeconds = 60;
+                       const std::string& path, const std::string& body,
+                       time_t patienceSeconds = 60) {
   httplib::Client client(address);
   client.set_ca_cert_path(certificate.string());
   client.set_tcp_nodelay(true);
-  client.set_read_timeout(kPatienceSeconds);
+  client.set_connection_timeout(patienceSeconds);
+  client.set_read_timeout(patienceSeconds);
   return client.Post(path, body, "application/json");
+}
+
+// A connection to the server that the test writes by hand, in the clear or over TLS. A read gives
+// up after a few seconds.
+class HandConnection {
+ public:
+  explicit HandConnection(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const timeval patience{.tv_sec = 6, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  }
+  HandConnection(const HandConnection&) = delete;
+  ~HandConnection() {
+    SSL_free(tls);
+    close(socket);
+  }
+
+  // Trusts any certificate: only the timing is tried here.
+  bool Secure(SSL_CTX& context) {
+    tls = SSL_new(&context);
+    SSL_set_fd(tls, socket);
+    return SSL_connect(tls) == 1;
+  }
+
+  void Send(std::string_view bytes) {
+    if (tls != nullptr) {
+      SSL_write(tls, bytes.data(), static_cast<int>(bytes.size()));
+    } else {
+      send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+  }
+
+  // The body of the next reply over TLS; empty when the connection ends first.
+  std::string ReplyBody() {
+    constexpr std::string_view kLength = "Content-Length: ";
+    std::string reply;
+    for (char bytes[4096];;) {
+      const size_t head = reply.find("\r\n\r\n");
+      const size_t length = reply.find(kLength);
+      if (head != std::string::npos && length < head) {
+        const size_t bodyLength = std::stoul(reply.substr(length + kLength.size()));
+        if (reply.size() >= head + 4 + bodyLength) return reply.substr(head + 4, bodyLength);
+      }
+      const int read = SSL_read(tls, bytes, sizeof bytes);
+      if (read <= 0) return {};
+      reply.append(bytes, read);
+    }
+  }
+
+ private:
+  int socket;
+  SSL* tls = nullptr;
+};
+
+// Starts korvane-server on the folder, with its standard output, and its errors too when asked,
+// into `output`.
+pid_t SpawnServer(const fs::path& dataDir, int output, bool withErrors) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+  if (withErrors) posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
+  const fs::path program = ProgramFile().parent_path() / "korvane-server";
+  const char* arguments[] = {program.c_str(), "--data-dir", dataDir.c_str(),
+                             "--port",        "0",          nullptr};
+  pid_t process = 0;
+  posix_spawn(&process, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return process;
 }
 
 // korvane-server, running until it is signalled.
@@ -34,14 +111,7 @@ class ServerProcess {
   explicit ServerProcess(const fs::path& dataDir) {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    const fs::path program = ProgramFile().parent_path() / "korvane-server";
-    const char* arguments[] = {program.c_str(), "--data-dir", dataDir.c_str(),
-                               "--port",        "0",          nullptr};
-    posix_spawn(&process, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    process = SpawnServer(dataDir, output[1], false);
     close(output[1]);
 
     std::string line;
@@ -64,10 +134,29 @@ class ServerProcess {
   pid_t process = 0;
 };
 
+// Runs korvane-server where it ought to refuse to start, and gives its exit status and all it
+// printed. One that starts all the same is stopped.
+std::pair<int, std::string> RunRefused(const fs::path& dataDir) {
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0) return {};
+  const pid_t process = SpawnServer(dataDir, output[1], true);
+  close(output[1]);
+  std::string printed;
+  for (char c; read(output[0], &c, 1) == 1;) {
+    printed += c;
+    if (printed.starts_with("Listening on ") && c == '\n') kill(process, SIGKILL);
+  }
+  close(output[0]);
+  int status = -1;
+  waitpid(process, &status, 0);
+  return {status, printed};
+}
+
 TEST(LocalServerTest, AnswersOverTlsUnderBothItsNamesAndKeepsItsSecretsPrivate) {
   const TempFolder folder;
-  const auto server = LocalServer::Start({.dataDir = folder.Path()});
-  ASSERT_NE(server, nullptr);
+  std::string error;
+  const auto server = LocalServer::Start({.dataDir = folder.Path()}, error);
+  ASSERT_NE(server, nullptr) << error;
   const auto post = [&](const std::string& path, const std::string& body) {
     return PostTo(server->Address(), server->CertificatePath(), path, body).value();
   };
@@ -89,7 +178,8 @@ TEST(LocalServerTest, AnswersOverTlsUnderBothItsNamesAndKeepsItsSecretsPrivate) 
     EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
   }
   const TempFolder second;
-  EXPECT_EQ(LocalServer::Start({.dataDir = second.Path(), .port = server->Port()}), nullptr);
+  EXPECT_EQ(LocalServer::Start({.dataDir = second.Path(), .port = server->Port()}, error), nullptr);
+  EXPECT_EQ(error, "The server cannot listen on 127.0.0.1:" + port);
 }
 
 TEST(LocalServerTest, TheCertificateIsKeptUntilItExpiresOrIsDamaged) {
@@ -116,6 +206,124 @@ TEST(LocalServerTest, TheProgramStopsCleanlyWhenAsked) {
     EXPECT_THAT(server.address, testing::StartsWith("https://127.0.0.1:"));
     EXPECT_EQ(server.Stop(signal), 0);
   }
+}
+
+TEST(LocalServerTest, ClientsThatStallHoldUpOthersBrieflyAndAnOpenConnectionLasts) {
+  using namespace std::chrono_literals;
+  constexpr auto kAnswerWithin = 3s;
+  constexpr time_t kPatienceSeconds = 6;
+  // A record header that announces 512 bytes of a handshake, or a request; neither is ever ended.
+  const std::string kHandshake = std::string("\x16\x03\x01\x02\x00", 5) + std::string(512, '\0');
+  const std::string kRequest = "POST /main/version HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+  std::signal(SIGPIPE, SIG_IGN);
+  const TempFolder folder;
+  std::string error;
+  const auto server = LocalServer::Start({.dataDir = folder.Path()}, error);
+  ASSERT_NE(server, nullptr) << error;
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()),
+                                                              SSL_CTX_free);
+
+  // What each stalled connection gets through before it stalls.
+  enum class Before { Nothing, Handshake, OneRequest };
+  struct Stall {
+    const char* name;
+    int connections;  // The server has eight threads.
+    Before before;
+    std::string trickled;  // A byte every tenth of a second; nothing at all when empty.
+  };
+  for (const Stall& stall : {Stall{"silent", 16, Before::Nothing, ""},
+                             Stall{"handshake", 8, Before::Nothing, kHandshake},
+                             Stall{"request", 8, Before::Handshake, kRequest},
+                             Stall{"second request", 8, Before::OneRequest, kRequest}}) {
+    std::vector<std::unique_ptr<HandConnection>> stalled;
+    for (int i = 0; i < stall.connections; ++i) {
+      stalled.push_back(std::make_unique<HandConnection>(server->Port()));
+      if (stall.before != Before::Nothing) {
+        ASSERT_TRUE(stalled.back()->Secure(*tls)) << stall.name;
+      }
+      if (stall.before == Before::OneRequest) {
+        stalled.back()->Send(kRequest);
+        ASSERT_FALSE(stalled.back()->ReplyBody().empty()) << stall.name;
+      }
+    }
+    const std::jthread trickle([&](const std::stop_token& stop) {
+      for (char byte : stall.trickled) {
+        if (stop.stop_requested()) return;
+        for (const auto& connection : stalled) connection->Send({&byte, 1});
+        std::this_thread::sleep_for(100ms);
+      }
+    });
+    std::this_thread::sleep_for(200ms);
+
+    const auto asked = std::chrono::steady_clock::now();
+    const httplib::Result answer = PostTo(server->Address(), server->CertificatePath(),
+                                          "/main/version", "{}", kPatienceSeconds);
+    EXPECT_TRUE(answer && answer->status == 200) << stall.name;
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, kAnswerWithin) << stall.name;
+  }
+
+  // The allowance is for each request, not for the connection's life.
+  HandConnection open(server->Port());
+  ASSERT_TRUE(open.Secure(*tls));
+  for (int i = 0; i < 5; ++i) {
+    if (i > 0) std::this_thread::sleep_for(600ms);
+    open.Send(kRequest);
+    const std::string body = open.ReplyBody();
+    ASSERT_FALSE(body.empty()) << "request " << i;
+    EXPECT_EQ(Json::parse(body)["version"], "1.14");
+  }
+}
+
+TEST(LocalServerTest, OneServerKeepsItsFolderAndTheOthersAreRefusedWithOneLine) {
+  const TempFolder folder;
+  const std::string taken = fmt::format(
+      "The data folder {} is in use by another copy of this program", folder.Path().string());
+  std::optional<ServerProcess> process(folder.Path());
+  const auto [status, printed] = RunRefused(folder.Path());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(printed, "korvane-server: " + taken + "\n");
+  std::string error;
+  EXPECT_EQ(LocalServer::Start({.dataDir = folder.Path()}, error), nullptr);
+  EXPECT_EQ(error, taken);
+
+  process.reset();
+  const auto server = LocalServer::Start({.dataDir = folder.Path()}, error);
+  ASSERT_NE(server, nullptr) << error;
+  EXPECT_EQ(RunRefused(folder.Path()).second, "korvane-server: " + taken + "\n");
+}
+
+TEST(LocalServerTest, TheProgramRefusesADamagedStoreAndLeavesIt) {
+  const TempFolder folder;
+  folder.Write("store.sqlite", "");
+  const auto [status, printed] = RunRefused(folder.Path());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_THAT(printed, testing::StartsWith("korvane-server: The server's store " +
+                                           (folder.Path() / "store.sqlite").string() +
+                                           " cannot be used: it is empty."));
+  EXPECT_EQ(std::ranges::count(printed, '\n'), 1) << printed;
+  EXPECT_EQ(ReadFile(folder.Path() / "store.sqlite"), "");
+}
+
+TEST(LocalServerTest, AFirstStartCutShortLeavesNoStoreOrAWholeOne) {
+  constexpr int kCuts = 24;
+  using Clock = std::chrono::steady_clock;
+  const TempFolder whole;
+  const Clock::time_point started = Clock::now();
+  ServerProcess(whole.Path());
+  const Clock::duration firstStart = Clock::now() - started;
+
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  for (int cut = 0; cut < kCuts; ++cut) {
+    const TempFolder folder;
+    const pid_t process = SpawnServer(folder.Path(), nowhere, false);
+    std::this_thread::sleep_for(firstStart * cut / kCuts);
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+    std::string error;
+    EXPECT_NE(LocalServer::Start({.dataDir = folder.Path()}, error), nullptr)
+        << "cut at " << cut << "/" << kCuts << " of a start: " << error;
+  }
+  close(nowhere);
 }
 
 // Wins matches until the server stops answering, and gives the number it acknowledged.
@@ -160,8 +368,9 @@ TEST(LocalServerTest, KilledUnderLoadItKeepsEveryAcknowledgedChangeAndNoHalfOfOn
       // The match in flight may have been stored without its reply getting out.
       ASSERT_THAT(stored, testing::AnyOf(wins[i], wins[i] + 1));
       ASSERT_EQ(info["user"]["coin"], 1000 + 40 * stored);
-      ASSERT_EQ(info["user"]["trophy"], 8 * stored);
-      ASSERT_EQ(ranked["trophy"], 8 * stored);
+      const int trophies = 25 * std::min(stored, 5) + 8 * std::max(stored - 5, 0);
+      ASSERT_EQ(info["user"]["trophy"], trophies);
+      ASSERT_EQ(ranked["trophy"], trophies);
       wins[i] = stored;
     }
   }
