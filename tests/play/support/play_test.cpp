@@ -48,7 +48,7 @@ void PlayTest::EndRun() {
 void PlayTest::Launch() {
   EndRun();
   GameOptions options;
-  options.engine.dataDir = dataFolder.empty() ? dataDir.Path() : dataFolder;
+  options.engine.dataDir = DataFolder();
   options.embedServer = true;
   options.embedded.clock = [this] { return now.load(); };
   options.embedded.seed = 1;
