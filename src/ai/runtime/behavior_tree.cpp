@@ -115,7 +115,7 @@ TreeResult BehaviorTree::RunDecorator(Node& node) {
 }
 
 inline TreeResult BehaviorTree::Dispatch(Node& node) {
-  if (node.id < 0) [[unlikely]] {
+  if (node.id == Node::kNoId) [[unlikely]] {
     Log::Error("Tree evaluation error: Invalid ID: {}", node.outline->id);
     return Failure;
   }

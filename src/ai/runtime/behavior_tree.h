@@ -28,9 +28,12 @@ class BehaviorTree {
   // The outline's fields that every tick reads are copied beside the state, and a node takes a
   // quarter of a cache line: a tick runs through this array and seldom waits on memory.
   struct Node {
+    static constexpr uint8_t kNoId = 255;  // A number that is no action's or decorator's.
+    static_assert(BLUnitAI::kIdCount < kNoId);
+
     explicit Node(const NodeOutline* outline)
         : outline(outline),
-          id(outline->id >= 0 && outline->id < BLUnitAI::kIdCount ? outline->id : -1),
+          id(outline->id >= 0 && outline->id < BLUnitAI::kIdCount ? outline->id : kNoId),
           childCount(static_cast<uint8_t>(outline->children.size())),
           kind(outline->children.empty() ? NodeOutline::Kind::Action : outline->kind),
           inverted(outline->inverted),
@@ -40,16 +43,18 @@ class BehaviorTree {
 
     const NodeOutline* outline;
     uint16_t firstChild = 0;  // In `nodes`; siblings stand side by side.
-    int16_t id;               // -1 for a number that is no action's or decorator's.
+    uint8_t id;
     uint8_t childCount;
-    NodeOutline::Kind kind;  // A node with no children is an action, whatever its outline says.
-    uint8_t index = 0;       // A sequence's or selector's current child.
+    // Set once: a node with no children is an action, whatever its outline says.
+    NodeOutline::Kind kind : 3;
     bool inverted : 1;
     bool yields : 1;
     bool endsOnSuccess : 1;  // A parallel's ending result.
     bool anyCompletes : 1;   // A parallel's completion.
-    bool fresh : 1 = true;   // Not ticked since it last ended or was reset.
-    bool done : 1 = false;   // Finished within the present run of its parallel.
+    // Written in every tick, so each has a byte of its own.
+    uint8_t index = 0;  // A sequence's or selector's current child.
+    bool fresh = true;  // Not ticked since it last ended or was reset.
+    bool done = false;  // Finished within the present run of its parallel.
   };
   static_assert(sizeof(Node) == 16);
 
