@@ -1,5 +1,7 @@
 #include "lobby/title/title.h"
 
+#include <set>
+
 #include "app/game_manager.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "foundation/model/my.h"
 #include "play/support/play_test.h"
+#include "server/local_server.h"
 #include "services/local/local_services.h"
 
 namespace kv {
@@ -189,6 +192,44 @@ TEST(TitleTerms, AreCutAtTheFirstMarkerByCharacters) {
   EXPECT_THAT(Title::SplitTerms("a<p>"), ElementsAre("a", ""));
   EXPECT_THAT(Title::SplitTerms("<p>ab"), ElementsAre("<p>ab", ""));
   EXPECT_THAT(Title::SplitTerms("plain"), ElementsAre("plain", ""));
+}
+
+TEST_F(TitleTest, AServerThatCannotStartEndsTheGameWithItsReasonAndLosesNothing) {
+  const TempFolder folder;
+  dataFolder = folder.Path();
+  EnterLobby();
+  const std::string name = Info::My::Singleton().nickname;
+  EndRun();
+  const std::filesystem::path server = folder.Path() / "server";
+  const std::filesystem::path store = server / "store.sqlite";
+  const std::string kept = ReadFile(store).value();
+  const auto expectRefusal = [&](const std::string& reason) {
+    Launch();
+    expectedErrors = 1;
+    EXPECT_EQ(Runtime::FailReason(), reason);
+    EXPECT_EQ(Runtime::ExitCode(), EXIT_FAILURE);
+  };
+
+  {
+    std::string error;
+    const auto other = LocalServer::Start({.dataDir = server}, error);
+    ASSERT_NE(other, nullptr) << error;
+    expectRefusal("The data folder " + server.string() +
+                  " is in use by another copy of this program");
+  }
+  folder.Write("server/store.sqlite", "");
+  const std::set<std::filesystem::path> files(std::filesystem::directory_iterator(server), {});
+  expectRefusal("The server's store " + store.string() +
+                " cannot be used: it is empty. It is left as it was; to start afresh, with new "
+                "accounts, move it elsewhere");
+  EXPECT_EQ(ReadFile(store), "");
+  EXPECT_EQ(std::set<std::filesystem::path>(std::filesystem::directory_iterator(server), {}),
+            files);
+
+  folder.Write("server/store.sqlite", kept);
+  Launch();
+  EnterLobby();
+  EXPECT_EQ(Info::My::Singleton().nickname, name);
 }
 
 }  // namespace
