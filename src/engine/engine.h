@@ -33,6 +33,10 @@ class Engine {
   // Steps in real time, at the target frame rate, until the game quits. Gives the exit code.
   int Run();
 
+  // When the program fails (Runtime::Fail) with a window on a display, shows the reason until the
+  // player closes it with a click, a touch, Return or Escape. With no window the log says it all.
+  void ShowFailure();
+
  private:
   Engine() = default;
 
@@ -40,6 +44,7 @@ class Engine {
 
   std::unique_ptr<Window> window;
   bool drawOnDemand = false;
+  bool offscreen = false;
   std::unique_ptr<AudioMixer> mixer;
 };
 
