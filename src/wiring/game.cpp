@@ -2,6 +2,7 @@
 
 #include "app/app_settings.h"
 #include "app/game_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -89,7 +90,12 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options) {
   if (!game->engine) return nullptr;
 
   AppSettings::Current() = LocalSettings(options);
-  if (!game->Connect(options)) return nullptr;
+  if (!game->Connect(options)) {
+    // The window is open by now, so the reason that was logged is shown there too.
+    Runtime::Fail(Log::LastError());
+    game->engine->ShowFailure();
+    return nullptr;
+  }
 
   game->links = std::make_unique<Links>(options.engine.dataDir);
   GameObject* pump = GameObject::Create("Services");

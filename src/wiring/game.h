@@ -31,7 +31,8 @@ struct GameOptions {
 // One at a time. Its end resets all global state, so the next one starts clean.
 class Game {
  public:
-  // Null, with one error logged, when it cannot start. No scene is open yet.
+  // Null, with one error logged, when it cannot start; once there is a window, the reason is shown
+  // there until the player closes it. No scene is open yet.
   static std::unique_ptr<Game> Start(const GameOptions& options);
   ~Game();
 

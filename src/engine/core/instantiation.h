@@ -15,7 +15,8 @@ class Instantiation {
  public:
   using Node = std::shared_ptr<const TemplateNode>;
 
-  static GameObject* Make(const Template& source, GameObject* parent);
+  // A fault is logged, or with `required` ends the program.
+  static GameObject* Make(const Template& source, GameObject* parent, bool required = false);
   static GameObject* MakeCopy(const GameObject& original, GameObject* parent);
   // Gives the fault that left the scene unmade, or the empty text.
   static std::string MakeScene(const Template& scene);

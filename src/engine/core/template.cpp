@@ -5,6 +5,7 @@
 #include "engine/core/instantiation.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/template_expansion.h"
 
 namespace kv {
@@ -117,11 +118,11 @@ struct Instantiation::Unbound {
   const TemplateNode::Part* part;
 };
 
-GameObject* Instantiation::Make(const Template& source, GameObject* parent) {
+GameObject* Instantiation::Make(const Template& source, GameObject* parent, bool required) {
   Instantiation making;
   GameObject* object = making.Build(source.root, parent);
-  if (const std::string fault = making.Finish({&object, 1}, parent); !fault.empty()) {
-    Log::Error("{}", fault);
+  if (std::string fault = making.Finish({&object, 1}, parent); !fault.empty()) {
+    required ? Runtime::Fail(std::move(fault)) : Log::Error("{}", fault);
     return nullptr;
   }
   return object;
@@ -210,6 +211,10 @@ GameObject* Instantiate(std::string_view path, GameObject* parent) {
   if (!Resources::Locate(path, Template::kExtensions))
     Log::Error("There is no template \"{}\"", path);
   return nullptr;
+}
+
+GameObject* InstantiateRequired(const Template& source, GameObject* parent) {
+  return Instantiation::Make(source, parent, true);
 }
 
 GameObject* Instantiate(const GameObject& original, GameObject* parent) {
