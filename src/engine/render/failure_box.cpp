@@ -63,6 +63,9 @@ class BuiltInTypeface final : public Typeface {
   explicit BuiltInTypeface(int scale) {
     ImFontConfig config;
     config.SizePixels = static_cast<float>(kBuiltInSize * scale);
+    // One texel to a pixel, as the glyphs are copied.
+    config.OversampleH = config.OversampleV = 1;
+    config.PixelSnapH = true;
     font = atlas.AddFontDefault(&config);
     atlas.GetTexDataAsAlpha8(&texels, &texelsWide, &texelsHigh);
   }
