@@ -27,6 +27,18 @@ constexpr Color32 kGold{0xFF, 0xC2, 0x33, 255};
 constexpr Color32 kGoldEdge{0xFF, 0xE0, 0x8A, 255};
 
 constexpr std::string_view kCloseCaption = "Close";
+
+// Pixels of a window 720 pixels high; they follow its height, as the UI's sizes do.
+constexpr float kReferenceHeight = 720;
+constexpr float kTextSize = 24;
+constexpr float kMargin = 36;
+constexpr float kWidestPanel = 900;
+constexpr float kCornerRadius = 18;
+constexpr float kShadowDrop = 8;
+constexpr float kLitEdgeHeight = 3;
+const Vec2 kButtonSize(220, 64);
+constexpr int kSmallestTextSize = 12;
+
 // The built-in typeface is drawn in whole pixels at this size, and so only at multiples of it.
 constexpr int kBuiltInSize = 13;
 
@@ -36,6 +48,10 @@ class Typeface {
   virtual ~Typeface() = default;
   virtual float Advance(char32_t code) = 0;
   virtual GlyphBitmap Glyph(char32_t code) = 0;
+
+  // From the top of a line to its baseline, and from one baseline to the next.
+  float ascent = 0;
+  float lineHeight = 0;
 
   float Measure(std::u32string_view text) {
     float width = 0;
@@ -47,7 +63,10 @@ class Typeface {
 // The game's own, when its files can be read.
 class GameTypeface final : public Typeface {
  public:
-  GameTypeface(Font& font, int size) : font(font), size(size) {}
+  GameTypeface(Font& font, int size) : font(font), size(size) {
+    ascent = 0.8f * static_cast<float>(size);
+    lineHeight = 1.4f * static_cast<float>(size);
+  }
 
   float Advance(char32_t code) override { return font.Advance(code) * static_cast<float>(size); }
   GlyphBitmap Glyph(char32_t code) override { return font.Rasterize(code, size, 0); }
@@ -68,6 +87,8 @@ class BuiltInTypeface final : public Typeface {
     config.PixelSnapH = true;
     font = atlas.AddFontDefault(&config);
     atlas.GetTexDataAsAlpha8(&texels, &texelsWide, &texelsHigh);
+    ascent = font->Ascent;
+    lineHeight = 1.6f * config.SizePixels;
   }
 
   float Advance(char32_t code) override { return Find(code)->AdvanceX; }
@@ -194,53 +215,44 @@ class Canvas {
 }  // namespace
 
 Picture FailureBox::Paint(std::string_view reason, int width, int height, bool builtInType) {
-  // Sizes follow the window's height, as the UI's do.
-  const float unit = static_cast<float>(height) / 720;
-  const int textSize = std::max(12, static_cast<int>(std::lround(24 * unit)));
-
-  Font& font = Font::Get(false);
+  const float unit = static_cast<float>(height) / kReferenceHeight;
+  const int textSize = std::max(kSmallestTextSize, static_cast<int>(std::lround(kTextSize * unit)));
   std::unique_ptr<Typeface> face;
-  float lineHeight = 0;
-  float ascent = 0;
-  if (!builtInType && font.Has(U'A')) {
-    face = std::make_unique<GameTypeface>(font, textSize);
-    lineHeight = 1.4f * static_cast<float>(textSize);
-    ascent = 0.8f * static_cast<float>(textSize);
+  if (!builtInType && Font::Get(false).Has(U'A')) {
+    face = std::make_unique<GameTypeface>(Font::Get(false), textSize);
   } else {
     const int scale = std::max(1, static_cast<int>(std::lround(textSize / float{kBuiltInSize})));
     face = std::make_unique<BuiltInTypeface>(scale);
-    lineHeight = 1.6f * static_cast<float>(kBuiltInSize * scale);
-    ascent = static_cast<float>(kBuiltInSize * scale) * 0.85f;
   }
 
-  const float margin = 36 * unit;
-  const float panelWidth = std::min(static_cast<float>(width) - 2 * margin, 900 * unit);
-  const Vec2 button(220 * unit, 64 * unit);
+  const float margin = kMargin * unit;
+  const float panelWidth = std::min(static_cast<float>(width) - 2 * margin, kWidestPanel * unit);
+  const Vec2 button = kButtonSize * unit;
   const float fixedHeight = 3 * margin + button.y;
   std::vector<std::u32string> lines = Wrap(DecodeUtf8(reason), panelWidth - 2 * margin, *face);
   const auto fitting = static_cast<size_t>(
-      std::max(1.0f, (static_cast<float>(height) - 2 * margin - fixedHeight) / lineHeight));
+      std::max(1.0f, (static_cast<float>(height) - 2 * margin - fixedHeight) / face->lineHeight));
   if (lines.size() > fitting) {
     lines.resize(fitting);
     lines.back() += U"...";
   }
 
-  const float panelHeight = fixedHeight + static_cast<float>(lines.size()) * lineHeight;
+  const float panelHeight = fixedHeight + static_cast<float>(lines.size()) * face->lineHeight;
   const Rect panel{(static_cast<float>(width) - panelWidth) / 2,
                    (static_cast<float>(height) - panelHeight) / 2, panelWidth, panelHeight};
-  const float radius = 18 * unit;
+  const float radius = kCornerRadius * unit;
 
   Canvas canvas(width, height);
-  const float drop = 8 * unit;
+  const float drop = kShadowDrop * unit;
   canvas.FillRounded({panel.x, panel.y + drop, panel.width, panel.height}, radius, kShadow, 0.8f);
   canvas.FillRounded(panel, radius, kLitEdge);
-  const float lit = std::max(2.0f, 3 * unit);
+  const float lit = std::max(2.0f, kLitEdgeHeight * unit);
   canvas.FillRounded({panel.x, panel.y + lit, panel.width, panel.height - lit}, radius, kPanel);
 
-  float baseline = panel.y + margin + ascent;
+  float baseline = panel.y + margin + face->ascent;
   for (const std::u32string& line : lines) {
     canvas.Write(line, panel.Center().x - face->Measure(line) / 2, baseline, *face, kText);
-    baseline += lineHeight;
+    baseline += face->lineHeight;
   }
 
   const Rect close{panel.Center().x - button.x / 2, panel.Max().y - margin - button.y, button.x,
@@ -250,7 +262,7 @@ Picture FailureBox::Paint(std::string_view reason, int width, int height, bool b
                      kGold);
   const std::u32string caption = DecodeUtf8(kCloseCaption);
   canvas.Write(caption, close.Center().x - face->Measure(caption) / 2,
-               close.Center().y + ascent / 2, *face, kGround);
+               close.Center().y + face->ascent / 2, *face, kGround);
   return std::move(canvas).ToPicture();
 }
 
