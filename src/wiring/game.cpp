@@ -2,7 +2,6 @@
 
 #include "app/app_settings.h"
 #include "app/game_manager.h"
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -90,12 +89,7 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options) {
   if (!game->engine) return nullptr;
 
   AppSettings::Current() = LocalSettings(options);
-  if (!game->Connect(options)) {
-    // The window is open by now, so the reason that was logged is shown there too.
-    Runtime::Fail(Log::LastError());
-    game->engine->ShowFailure();
-    return nullptr;
-  }
+  game->Connect(options);
 
   game->links = std::make_unique<Links>(options.engine.dataDir);
   GameObject* pump = GameObject::Create("Services");
@@ -104,16 +98,21 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options) {
   return game;
 }
 
-bool Game::Connect(const GameOptions& options) {
+void Game::Connect(const GameOptions& options) {
   std::string address = WithoutTrailingSlash(options.serverAddress);
   std::filesystem::path trusted = options.caFile;
   if (address.empty() && options.embedServer) {
     LocalServer::Options embedded = options.embedded;
     if (embedded.dataDir.empty()) embedded.dataDir = options.engine.dataDir / "server";
-    server = LocalServer::Start(embedded);
-    if (!server) return false;
-    address = server->Address();
-    trusted = server->CertificatePath();
+    std::string error;
+    server = LocalServer::Start(embedded, error);
+    if (server) {
+      address = server->Address();
+      trusted = server->CertificatePath();
+    } else {
+      // The game ends with the reason, and meanwhile every request is refused.
+      Runtime::Fail(error);
+    }
   }
 
   AppSettings::Current().serverAddress = address;
@@ -122,7 +121,6 @@ bool Game::Connect(const GameOptions& options) {
   } else {
     Http::SetClient(std::make_shared<HttpsClient>(HttpsOptions{.caFile = trusted}));
   }
-  return true;
 }
 
 void Game::PrepareWithoutTitle() {

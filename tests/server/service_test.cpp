@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "server/player.h"
@@ -26,7 +28,7 @@ Tables TestTables() {
       .trophyRoad = {{},
                      {.count = 8, .type = 0, .coin = 70},
                      {.count = 8, .type = 2, .hero = 5},
-                     {.count = 16, .type = 2, .hero = 2}},
+                     {.count = 30, .type = 2, .hero = 2}},
       .battlePass = {{}, {.point = 20, .type = 5, .freeType = 4, .freeValue = 6}, {.point = 999}},
       .rankRewards = std::vector<Data::RankRewardRow>(101, {.ruby = 30, .stone = 5}),
       .products = {
@@ -57,7 +59,7 @@ class ServiceTest : public testing::Test {
   std::filesystem::path StoreFile() const { return folder.Path() / "store.sqlite"; }
   std::unique_ptr<Service> Open() {
     return Service::Open(
-        StoreFile(), TestTables(), [this] { return now; }, 1);
+        StoreFile(), TestTables(), [this] { return now; }, 1, openError);
   }
   Json Post(const std::string& operation, const std::string& body) {
     return Json::parse(service->Answer("/main/" + operation, body).body);
@@ -78,6 +80,7 @@ class ServiceTest : public testing::Test {
 
   TempFolder folder;
   int64_t now = kStart;
+  std::string openError;  // Why the last Open gave null.
   std::unique_ptr<Service> service;
   Player me = NewPlayer();
 };
@@ -219,7 +222,7 @@ TEST_F(ServiceTest, NoRequestReachesAnotherPlayer) {
 
 TEST_F(ServiceTest, AMatchPaysTheHeroItBeganWith) {
   EXPECT_EQ(me.Play(false)["reward"].dump(), R"({"trophy":0,"coin":15,"point":10})");
-  EXPECT_EQ(me.Play(true)["reward"].dump(), R"({"trophy":8,"coin":40,"point":20})");
+  EXPECT_EQ(me.Play(true)["reward"].dump(), R"({"trophy":25,"coin":40,"point":20})");
   me.Send("boostCharge");
   const Json dropped = me.Start()["game"];
   const Json match = me.Start()["game"];
@@ -229,14 +232,36 @@ TEST_F(ServiceTest, AMatchPaysTheHeroItBeganWith) {
   EXPECT_EQ(finish["reward"].dump(), R"({"trophy":-4,"coin":30,"point":20})");
   EXPECT_EQ(finish["quest2"].dump(), "[3,10,10]");
 
-  EXPECT_EQ(me.User()["trophy"], 8);
-  EXPECT_EQ(me.Hero(5).dump(), R"({"code":5,"grade":1,"stone":0,"skin":0,"trophy":4,"win":1,)"
+  EXPECT_EQ(me.User()["trophy"], 25);
+  EXPECT_EQ(me.Hero(5).dump(), R"({"code":5,"grade":1,"stone":0,"skin":0,"trophy":21,"win":1,)"
                                R"("lose":2,"kill":12,"death":3,"assist":6,"id":"h5"})");
 
   Json huge = Player::Report(me.Start()["game"], true);
   huge["kill"] = INT32_MAX;
   me.Send("gameFinish", huge);
   EXPECT_EQ(me.Hero(5)["kill"], INT32_MAX);
+}
+
+// The player's trophies before the match decide: 4 x 25 = 100 is still a rookie's count.
+TEST_F(ServiceTest, ANewAccountLeavesTheRookieStageOnItsFifthWin) {
+  struct Match {
+    int hero;
+    bool win;
+    int change;
+    int total;
+  };
+  const Match matches[] = {{5, false, 0, 0},   {5, true, 25, 25},  {5, true, 25, 50},
+                           {6, true, 25, 75},  {6, false, -4, 75}, {5, true, 25, 100},
+                           {6, true, 25, 125}, {5, true, 8, 133},  {7, true, 8, 141},
+                           {5, false, -4, 141}};
+  for (int played = 0; played < std::ssize(matches); ++played) {
+    const Match& match = matches[played];
+    EXPECT_EQ(me.Play(match.win, match.hero)["reward"]["trophy"], match.change) << played;
+    EXPECT_EQ(me.User()["trophy"], match.total) << played;
+  }
+  EXPECT_EQ(me.Hero(5)["trophy"], 25 * 3 + 8 - 4);
+  EXPECT_EQ(me.Hero(6)["trophy"], 2 * 25 - 4);
+  EXPECT_EQ(me.Hero(7)["trophy"], 8);
 }
 
 TEST_F(ServiceTest, NineNearRivalsPlayOtherHeroesAndTheWinnersGainTrophies) {
@@ -268,7 +293,7 @@ TEST_F(ServiceTest, ATrialLastsHalfAnHourButItsMatchIsStillPaid) {
   const Json match = me.Start(9)["game"];
   now += 1;
   EXPECT_EQ(me.Start(9)["code"], 346);
-  EXPECT_EQ(me.Send("gameFinish", Player::Report(match, true))["reward"]["trophy"], 8);
+  EXPECT_EQ(me.Send("gameFinish", Player::Report(match, true))["reward"]["trophy"], 25);
   EXPECT_EQ(me.Hero(9)["adTime"]["_seconds"], kStart + 1800);
 }
 
@@ -366,7 +391,7 @@ TEST_F(ServiceTest, ASeasonsEndPostsRankRewardsOnceAndRestartsThePass) {
   EXPECT_EQ(info["seasonTime"], DateTime::FromUnixSeconds(now + 28 * kDay).ToUtcText());
   EXPECT_EQ(info["user"]["point"], 0);
   EXPECT_EQ(info["user"]["battlePass"], -1);
-  EXPECT_EQ(info["user"]["trophy"], 8);
+  EXPECT_EQ(info["user"]["trophy"], 25);
 
   now = kStart;
   EXPECT_EQ(me.Info()["season"], 3) << "a clock put back repeats no season";
@@ -402,20 +427,71 @@ TEST_F(ServiceTest, AStoreFailureIsAnHttpErrorAndRollsBack) {
   EXPECT_EQ(service->Answer("/main/postOpen", claim).status, 500);
 }
 
-TEST_F(ServiceTest, AStoreThatCannotBeOpenedIsReportedAndLeftUntouched) {
-  service.reset();
-  const std::function<void()> damages[] = {
-      [this] { Database(StoreFile()).RunScript("PRAGMA user_version = 2"); },
-      [this] { Database(StoreFile()).RunScript("PRAGMA user_version = 0"); },
-      [this] { folder.Write("store.sqlite", std::string(5000, 'x')); }};
-  for (const auto& damage : damages) {
-    damage();
-    const std::optional<std::string> before = ReadFile(StoreFile());
-    const int errors = Log::ErrorCount();
-    EXPECT_EQ(Open(), nullptr);
-    EXPECT_EQ(Log::ErrorCount(), errors + 1);
-    EXPECT_TRUE(ReadFile(StoreFile()) == before);
+// Each file of the folder with its bytes, to show that nothing was written, made or removed.
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    contents[file.path().filename()] = ReadFile(file).value_or("unreadable");
   }
+  return contents;
+}
+
+TEST_F(ServiceTest, AStoreThatCannotBeOpenedIsRefusedByNameAndLeftAsItWas) {
+  constexpr size_t kPage = 4096;
+  me.Play(true);
+  service.reset();
+  const std::string played = ReadFile(StoreFile()).value();
+  ASSERT_GT(played.size(), 8 * kPage);
+  std::string garbled = played;
+  garbled.replace(garbled.size() / 2 / kPage * kPage, kPage, kPage, '\x5a');
+
+  const struct {
+    const char* kind;
+    std::function<void()> damage;
+  } cases[] = {
+      {"it is empty", [this] { folder.Write("store.sqlite", ""); }},
+      {"it holds no tables",
+       [this] {
+         std::filesystem::remove(StoreFile());
+         Database(StoreFile()).RunScript("CREATE TABLE gone(x); DROP TABLE gone");
+       }},
+      {"file is not a database", [this] { folder.Write("store.sqlite", std::string(5000, 'x')); }},
+      {"it is damaged", [&] { folder.Write("store.sqlite", garbled); }},
+      {"a later version", [this] { Database(StoreFile()).RunScript("PRAGMA user_version = 2"); }},
+      {"another program", [this] { Database(StoreFile()).RunScript("PRAGMA user_version = 0"); }},
+  };
+  for (const auto& [kind, damage] : cases) {
+    folder.Write("store.sqlite", played);
+    damage();
+    const auto before = FolderContents(folder.Path());
+    const int errors = Log::ErrorCount();
+    EXPECT_EQ(Open(), nullptr) << kind;
+    EXPECT_THAT(openError,
+                testing::AllOf(testing::HasSubstr(StoreFile().string() + " "),
+                               testing::HasSubstr(kind), testing::EndsWith("move it elsewhere")));
+    EXPECT_EQ(Log::ErrorCount(), errors) << "the caller tells of it";
+    EXPECT_TRUE(FolderContents(folder.Path()) == before) << kind;
+  }
+
+  folder.Write("store.sqlite", played);
+  service = Open();
+  ASSERT_NE(service, nullptr) << openError;
+  EXPECT_EQ(me.Info()["heroes"][4]["win"], 1);
+}
+
+TEST_F(ServiceTest, AStoreIsMadeBesideItsPlaceSoThatOneCutShortIsMadeAgain) {
+  service.reset();
+  std::filesystem::remove(StoreFile());
+  folder.Write("store.sqlite.new", "half of a store");
+  folder.Write("store.sqlite.new-journal", "and its journal");
+  service = Open();
+  ASSERT_NE(service, nullptr) << openError;
+  EXPECT_THAT(FolderContents(folder.Path()),
+              testing::ElementsAre(testing::Key("store.sqlite"), testing::Key("store.sqlite-shm"),
+                                   testing::Key("store.sqlite-wal")));
+  Player newcomer = NewPlayer();
+  newcomer.Login("newcomer");
+  EXPECT_EQ(newcomer.Info()["user"]["coin"], 1000);
 }
 
 }  // namespace
