@@ -95,10 +95,11 @@ class BuiltInTypeface final : public Typeface {
 
   GlyphBitmap Glyph(char32_t code) override {
     const ImFontGlyph* glyph = Find(code);
+    // The glyph's own rectangle of the atlas, placed as the typeface says.
     const int x = ToInt(glyph->U0 * static_cast<float>(texelsWide));
     const int y = ToInt(glyph->V0 * static_cast<float>(texelsHigh));
-    GlyphBitmap bitmap{ToInt(glyph->X1 - glyph->X0),
-                       ToInt(glyph->Y1 - glyph->Y0),
+    GlyphBitmap bitmap{ToInt(glyph->U1 * static_cast<float>(texelsWide)) - x,
+                       ToInt(glyph->V1 * static_cast<float>(texelsHigh)) - y,
                        ToInt(glyph->X0),
                        ToInt(font->Ascent - glyph->Y0),
                        {}};
