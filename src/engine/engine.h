@@ -33,14 +33,13 @@ class Engine {
   // Steps in real time, at the target frame rate, until the game quits. Gives the exit code.
   int Run();
 
-  // When the program fails (Runtime::Fail) with a window on a display, shows the reason until the
-  // player closes it with a click, a touch, Return or Escape. With no window the log says it all.
-  void ShowFailure();
-
  private:
   Engine() = default;
 
   void Draw();
+  // When the program has failed (Runtime::Fail) with a window on a display, shows the reason until
+  // the player closes it with a click, a touch, Return or Escape. With no window the log says it.
+  void ShowFailure();
 
   std::unique_ptr<Window> window;
   bool drawOnDemand = false;

@@ -94,12 +94,15 @@ void Scene::LoadPending() {
   if (!pendingName) return;
   const std::string name = *std::exchange(pendingName, std::nullopt);
   // A scene that cannot be made leaves nothing to play, so the program ends with the reason.
-  const std::shared_ptr<Template> scene = Resources::Load<Template>(kFolder + name);
+  const std::string path = kFolder + name;
+  const std::shared_ptr<Template> scene = Resources::Load<Template>(path);
   if (!scene) {
-    if (!Resources::Locate(kFolder + name, Template::kExtensions)) {
+    if (!Resources::Locate(path, Template::kExtensions)) {
       return Runtime::Fail(fmt::format("There is no scene \"{}\"", name));
     }
-    return Runtime::Fail(Log::LastError());
+    // Unless it was faulty, its file could not be read, which was the last error.
+    const std::string fault = Resources::Fault<Template>(path);
+    return Runtime::Fail(fault.empty() ? Log::LastError() : fault);
   }
 
   for (GameObject* root : roots) {
