@@ -79,8 +79,8 @@ Service::Response Reply(const Json& reply) {
 
 std::unique_ptr<Service> Service::Open(const std::filesystem::path& storeFile, Tables tables,
                                        Clock clock, uint64_t seed) {
-  if (!tables.IsComplete()) {
-    Log::Error("The server cannot run without the game's tables");
+  if (const std::string fault = tables.Fault(); !fault.empty()) {
+    Log::Error("{}; the server cannot run without the game's tables", fault);
     return nullptr;
   }
   std::unique_ptr<Service> service(new Service(std::move(tables), std::move(clock), seed));
