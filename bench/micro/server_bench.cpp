@@ -17,7 +17,8 @@ void ServerFirstStart(benchmark::State& state) {
     state.PauseTiming();
     const TempFolder folder;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(LocalServer::Start({.dataDir = folder.Path()}));
+    std::string error;
+    benchmark::DoNotOptimize(LocalServer::Start({.dataDir = folder.Path()}, error));
   }
 }
 BENCHMARK(ServerFirstStart)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -33,8 +34,9 @@ Json PostAndWait(HttpClient& client, const std::string& url, const Json& body) {
 // One visit to the lobby and one match, through the game's own HTTPS client.
 void ServerRequests(benchmark::State& state) {
   const TempFolder folder;
-  const auto server = LocalServer::Start({.dataDir = folder.Path()});
-  if (!server) return state.SkipWithError("the server did not start");
+  std::string error;
+  const auto server = LocalServer::Start({.dataDir = folder.Path()}, error);
+  if (!server) return state.SkipWithError(error.c_str());
   HttpsClient client({.caFile = server->CertificatePath()});
 
   std::vector<std::chrono::duration<double, std::milli>> times;

@@ -142,6 +142,11 @@ class GameManager final : public Component {
   // Whether any sign-in, or that one, is remembered.
   bool IsLogin() const { return !loginType.empty(); }
   bool IsLogin(std::string_view type) const { return loginType == type; }
+  // A sign-in from an earlier run that cannot be read. The player is told of it before any
+  // sign-in that could make a new account.
+  std::optional<DamagedSignIn> SignInDamage() const;
+  // Once the player has been told.
+  void SetSignInDamageAside();
   // Ends with the server's login reply in `callback`, or with code 0 if it fails before that.
   void AccountLogin(std::string_view type, ReplyCallback callback);
   void AccountLogout();

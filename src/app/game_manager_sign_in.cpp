@@ -30,6 +30,9 @@ void LogFailure(const char* what, const ServiceResult& result) {
 
 }  // namespace
 
+std::optional<DamagedSignIn> GameManager::SignInDamage() const { return Identity().Damage(); }
+void GameManager::SetSignInDamageAside() { Identity().SetDamageAside(); }
+
 void GameManager::AccountLogin(std::string_view type, ReplyCallback callback) {
   if (BuildOptionDefine::useDebugLog) Log::Info("AccountLogin : {}", type);
   loginType = type;

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#include "engine/core/log.h"
 #include "server/dice.h"
 #include "server/rules.h"
 
@@ -90,9 +89,7 @@ bool Renew(const CertificateFiles& files, time_t now) {
 }  // namespace
 
 bool EnsureCertificate(const CertificateFiles& files, int64_t now) {
-  if (IsUsable(files, now) || Renew(files, now)) return true;
-  Log::Error("Cannot make the server's certificate {}", files.certificate.string());
-  return false;
+  return IsUsable(files, now) || Renew(files, now);
 }
 
 }  // namespace kv::Server

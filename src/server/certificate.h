@@ -12,7 +12,7 @@ struct CertificateFiles {
 };
 
 // Keeps the pair that is there if it is good at the Unix time `now`, and otherwise makes a new one
-// for 127.0.0.1 and localhost. False, with the reason logged, when that fails.
+// for 127.0.0.1 and localhost. False when that fails.
 bool EnsureCertificate(const CertificateFiles& files, int64_t now);
 
 }  // namespace kv::Server

@@ -47,10 +47,12 @@ std::string Database::Rows::Text(int column) const {
   return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
 }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, IfMissing ifMissing) {
   // SQLite would make the file readable by all. Its journals take on the file's mode.
-  const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (made >= 0) close(made);
+  if (ifMissing == IfMissing::Make) {
+    const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made >= 0) close(made);
+  }
   Check(sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr));
   if (!Failed()) sqlite3_busy_timeout(connection, kBusyMilliseconds);
 }

@@ -40,8 +40,10 @@ class Database {
     int bound = 0;
   };
 
-  // A missing file is made, readable by its owner alone.
-  explicit Database(const std::filesystem::path& file);
+  enum class IfMissing { Make, Fail };
+
+  // A file made here is readable by its owner alone.
+  explicit Database(const std::filesystem::path& file, IfMissing ifMissing = IfMissing::Make);
   Database(const Database&) = delete;
   ~Database();
 

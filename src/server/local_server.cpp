@@ -1,12 +1,13 @@
 #include "server/local_server.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <atomic>
 #include <ctime>
 #include <thread>
 
-#include "engine/core/log.h"
+#include "engine/core/folder_claim.h"
 #include "server/certificate.h"
 #include "server/service.h"
 
@@ -74,8 +75,10 @@ int Bind(httplib::Server& https, int port) {
 }  // namespace
 
 struct LocalServer::Running {
-  Running(std::unique_ptr<Server::Service> service, const Server::CertificateFiles& files)
-      : service(std::move(service)),
+  Running(std::unique_ptr<FolderClaim> claim, std::unique_ptr<Server::Service> service,
+          const Server::CertificateFiles& files)
+      : claim(std::move(claim)),
+        service(std::move(service)),
         certificate(files.certificate),
         https(files.certificate.c_str(), files.key.c_str()) {}
 
@@ -88,6 +91,7 @@ struct LocalServer::Running {
     while (!https.is_running() && !ended) std::this_thread::yield();
   }
 
+  std::unique_ptr<FolderClaim> claim;  // First, so that it is let go once the rest has gone.
   std::unique_ptr<Server::Service> service;
   std::filesystem::path certificate;
   httplib::SSLServer https;
@@ -96,26 +100,28 @@ struct LocalServer::Running {
   std::jthread listener;  // Last, so that it is joined before the rest goes.
 };
 
-std::unique_ptr<LocalServer> LocalServer::Start(Options options) {
-  std::error_code error;
-  std::filesystem::create_directories(options.dataDir, error);
-  if (error) {
-    Log::Error("Cannot make the server's folder {}: {}", options.dataDir.string(), error.message());
-    return nullptr;
-  }
+std::unique_ptr<LocalServer> LocalServer::Start(Options options, std::string& error) {
+  // Two servers on one store would each answer from what the other may have changed, and would
+  // renew the certificate under each other.
+  std::unique_ptr<FolderClaim> claim = FolderClaim::Take(options.dataDir, error);
+  if (!claim) return nullptr;
 
   auto service = Server::Service::Open(options.dataDir / "store.sqlite", Server::Tables::Load(),
                                        options.clock ? options.clock : SystemClock,
-                                       options.seed.value_or(Server::SecureNumber()));
+                                       options.seed.value_or(Server::SecureNumber()), error);
+  if (!service) return nullptr;
   // Clients check a certificate against the system's clock, whichever one the rules go by.
   const Server::CertificateFiles files{options.dataDir / "cert.pem", options.dataDir / "key.pem"};
-  if (!service || !Server::EnsureCertificate(files, SystemClock())) return nullptr;
+  if (!Server::EnsureCertificate(files, SystemClock())) {
+    error = fmt::format("Cannot make the server's certificate {}", files.certificate.string());
+    return nullptr;
+  }
 
-  auto running = std::make_unique<Running>(std::move(service), files);
+  auto running = std::make_unique<Running>(std::move(claim), std::move(service), files);
   Configure(running->https, *running->service);
   running->port = Bind(running->https, options.port);
   if (running->port == 0) {
-    Log::Error("The server cannot listen on {}:{}", kHost, options.port);
+    error = fmt::format("The server cannot listen on {}:{}", kHost, options.port);
     return nullptr;
   }
   running->Listen();

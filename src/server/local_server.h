@@ -24,9 +24,10 @@ class LocalServer {
     std::optional<uint64_t> seed;
   };
 
-  // Listening by the time it returns; null, with the reason logged, when it cannot. Call it on the
-  // main thread once Resources can find the data files, for it reads the game's tables.
-  static std::unique_ptr<LocalServer> Start(Options options);
+  // Listening by the time it returns, with its data folder to itself; null, with the reason in
+  // `error`, when it cannot. Call it on the main thread once Resources can find the data files, for
+  // it reads the game's tables.
+  static std::unique_ptr<LocalServer> Start(Options options, std::string& error);
   ~LocalServer();
 
   // "https://127.0.0.1:port"

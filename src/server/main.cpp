@@ -29,8 +29,12 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  const auto server = LocalServer::Start({.dataDir = dataDir, .port = port});
-  if (!server) return 1;
+  std::string error;
+  const auto server = LocalServer::Start({.dataDir = dataDir, .port = port}, error);
+  if (!server) {
+    fmt::print(stderr, "korvane-server: {}\n", error);
+    return 1;
+  }
   fmt::print("Listening on {}\n", server->Address());
   std::fflush(stdout);
 

@@ -78,13 +78,13 @@ Service::Response Reply(const Json& reply) {
 }  // namespace
 
 std::unique_ptr<Service> Service::Open(const std::filesystem::path& storeFile, Tables tables,
-                                       Clock clock, uint64_t seed) {
+                                       Clock clock, uint64_t seed, std::string& error) {
   if (const std::string fault = tables.Fault(); !fault.empty()) {
-    Log::Error("{}; the server cannot run without the game's tables", fault);
+    error = fault + "; the server cannot run without the game's tables";
     return nullptr;
   }
   std::unique_ptr<Service> service(new Service(std::move(tables), std::move(clock), seed));
-  service->store = Store::Open(storeFile, service->clock(), service->dice);
+  service->store = Store::Open(storeFile, service->clock(), service->dice, error);
   return service->store ? std::move(service) : nullptr;
 }
 

@@ -25,9 +25,9 @@ class Service {
 
   static constexpr size_t kMaxBodyBytes = 64 * 1024;
 
-  // Null, with the reason logged, when a table is empty or the store cannot be opened.
+  // Null, with the reason in `error`, when a table is empty or the store cannot be opened.
   static std::unique_ptr<Service> Open(const std::filesystem::path& storeFile, Tables tables,
-                                       Clock clock, uint64_t seed);
+                                       Clock clock, uint64_t seed, std::string& error);
 
   // `path` is "/main/" and an operation. Any thread may call this.
   Response Answer(std::string_view path, std::string_view body);

@@ -1,6 +1,13 @@
 #include "server/store.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "server/dice.h"
@@ -10,6 +17,7 @@ namespace kv::Server {
 namespace {
 
 constexpr int kSchemaVersion = 1;
+constexpr int kTableCount = 3;
 
 // A rival is a player without identity, usn or record, so nobody can sign in as one. An account's
 // name, icon and standings are copies of what its record holds, kept for the rankings.
@@ -46,6 +54,19 @@ std::vector<Standing> ReadStandings(Database::Rows rows) {
   return standings;
 }
 
+// Makes the folder's entries, such as a file just moved there, outlast a power cut.
+bool SyncFolder(const std::filesystem::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+  if (descriptor >= 0) close(descriptor);
+  return synced;
+}
+
+std::string OneLine(std::string text) {
+  std::ranges::replace(text, '\n', ' ');
+  return text;
+}
+
 }  // namespace
 
 Standing StandingOf(const Account& account, int list) {
@@ -63,31 +84,88 @@ Standing StandingOf(const Account& account, int list) {
   return standing;
 }
 
-std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, int64_t now, Dice& dice) {
-  std::unique_ptr<Store> store(new Store(file));
+std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, int64_t now, Dice& dice,
+                                   std::string& error) {
+  std::error_code unknown;
+  const bool exists = std::filesystem::exists(file, unknown);
+  if (unknown) {
+    error = fmt::format("Cannot open the server's store {}: {}", file.string(), unknown.message());
+    return nullptr;
+  }
+  if (!exists && !Make(file, now, dice, error)) return nullptr;
+
+  std::unique_ptr<Store> store(new Store(file, Database::IfMissing::Fail));
   Database& database = store->database;
-  store->CheckVersion();
+  if (const std::string damage = store->Damage(); !damage.empty()) {
+    error = fmt::format(
+        "The server's store {} cannot be used: {}. It is left as it was; to start afresh, with new "
+        "accounts, move it elsewhere",
+        file.string(), damage);
+    return nullptr;
+  }
   // A reply is sent only once its change is on the disk.
   database.RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
-  if (!database.Failed()) {
-    database.Begin();
-    if (database.Number("PRAGMA user_version") == 0) store->Create(now, dice);
-    store->creationTime = database.Number("SELECT value FROM numbers WHERE name = 'created'");
-    database.Commit();
-  }
+  database.Begin();
+  store->creationTime = database.Number("SELECT value FROM numbers WHERE name = 'created'");
+  database.Commit();
   if (database.Failed()) {
-    Log::Error("Cannot open the server's store {}: {}", file.string(), database.Failure());
+    error = fmt::format("Cannot open the server's store {}: {}", file.string(), database.Failure());
     return nullptr;
   }
   return store;
 }
 
-void Store::CheckVersion() {
-  const int64_t version = database.Number("PRAGMA user_version");
-  const bool isBlank = version == 0 && database.Number("SELECT count(*) FROM sqlite_schema") == 0;
-  if (!isBlank && version != kSchemaVersion) {
-    database.Fail("it was made by another program, or by a later version of this one");
+// The store is made beside its place and moved there only once it is whole, so that a start cut
+// short leaves no store: one without its tables is damaged, and is never filled in.
+bool Store::Make(const std::filesystem::path& file, int64_t now, Dice& dice, std::string& error) {
+  const std::filesystem::path made = std::filesystem::path(file) += ".new";
+  // What a start cut short left. Its journal goes too, or SQLite would roll it into the new file.
+  std::error_code ignored;
+  std::filesystem::remove(made, ignored);
+  std::filesystem::remove(std::filesystem::path(made) += "-journal", ignored);
+
+  std::string failure;
+  {
+    Store fresh(made, Database::IfMissing::Make);
+    fresh.database.Begin();
+    fresh.Create(now, dice);
+    fresh.database.Commit();
+    failure = fresh.database.Failure();
   }
+  std::error_code moved;
+  if (failure.empty()) std::filesystem::rename(made, file, moved);
+  if (failure.empty() && moved) failure = moved.message();
+  // The move must outlast a power cut, or the accounts kept after it would be lost with it.
+  if (failure.empty() && !SyncFolder(file.has_parent_path() ? file.parent_path() : ".")) {
+    failure = std::strerror(errno);
+  }
+  if (failure.empty()) return true;
+  std::filesystem::remove(made, ignored);
+  error = fmt::format("Cannot make the server's store {}: {}", file.string(), failure);
+  return false;
+}
+
+// What makes the store unusable, or the empty text. It only reads, so that a damaged file stays as
+// it is for whoever would recover it.
+std::string Store::Damage() {
+  const int64_t pages = database.Number("PRAGMA page_count");
+  const int64_t version = database.Number("PRAGMA user_version");
+  const int64_t entries = database.Number("SELECT count(*) FROM sqlite_schema");
+  const int64_t tables = database.Number(
+      "SELECT count(*) FROM sqlite_schema "
+      "WHERE type = 'table' AND name IN ('numbers', 'players', 'standings')");
+  std::string check;
+  if (Database::Rows rows = database.Query("PRAGMA quick_check(1)"); rows.Next()) {
+    check = rows.Text(0);
+  }
+  if (database.Failed()) return database.Failure();
+  if (pages == 0) return "it is empty";
+  if (entries == 0) return "it holds no tables";
+  if (version != kSchemaVersion || tables != kTableCount) {
+    return "it was made by another program, or by a later version of this one";
+  }
+  if (check != "ok") return "it is damaged (" + OneLine(check) + ")";
+  return {};
 }
 
 void Store::Create(int64_t now, Dice& dice) {

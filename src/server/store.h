@@ -32,9 +32,10 @@ Standing StandingOf(const Account& account, int list);
 
 class Store {
  public:
-  // Makes a new store, with its rivals, when there is none. Null, with the reason logged and the
-  // file untouched, when it is damaged, foreign or of a later version.
-  static std::unique_ptr<Store> Open(const std::filesystem::path& file, int64_t now, Dice& dice);
+  // Makes a new store, with its rivals, when there is none. Null, with the reason in `error`, when
+  // it cannot; a store that is damaged, foreign or of a later version is then left as it was.
+  static std::unique_ptr<Store> Open(const std::filesystem::path& file, int64_t now, Dice& dice,
+                                     std::string& error);
 
   // Everything below happens between Begin and End. End is false, and nothing is kept, when any of
   // it failed.
@@ -60,8 +61,10 @@ class Store {
   void SaveStanding(int list, const Standing& standing);
 
  private:
-  explicit Store(const std::filesystem::path& file) : database(file) {}
-  void CheckVersion();
+  Store(const std::filesystem::path& file, Database::IfMissing ifMissing)
+      : database(file, ifMissing) {}
+  static bool Make(const std::filesystem::path& file, int64_t now, Dice& dice, std::string& error);
+  std::string Damage();
   void Create(int64_t now, Dice& dice);
   void AddRival(int number, int64_t now, Dice& dice);
 

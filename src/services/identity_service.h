@@ -23,6 +23,13 @@ struct Credential {
   std::string proof;
 };
 
+// A sign-in kept from an earlier run that cannot be read. Until the player has been told, no new
+// account may take its place.
+struct DamagedSignIn {
+  std::string file;        // Where it lies, untouched.
+  std::string setAsideAs;  // Where it goes once the player has been told.
+};
+
 class IdentityService {
  public:
   virtual ~IdentityService() = default;
@@ -36,6 +43,11 @@ class IdentityService {
   // Ties the account to the current user, who keeps their id. Fails if it is another user's.
   virtual void Link(const Credential& credential, ServiceCallback done) = 0;
   virtual void SignOut() = 0;
+
+  // Set from the start of the run until the damaged sign-in has been moved out of the way.
+  virtual std::optional<DamagedSignIn> Damage() const = 0;
+  // Moves it out of the way, once the player knows, keeping what could be read of it.
+  virtual void SetDamageAside() = 0;
 };
 
 }  // namespace kv

@@ -89,7 +89,7 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options) {
   if (!game->engine) return nullptr;
 
   AppSettings::Current() = LocalSettings(options);
-  if (!game->Connect(options)) return nullptr;
+  game->Connect(options);
 
   game->links = std::make_unique<Links>(options.engine.dataDir);
   GameObject* pump = GameObject::Create("Services");
@@ -98,16 +98,21 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options) {
   return game;
 }
 
-bool Game::Connect(const GameOptions& options) {
+void Game::Connect(const GameOptions& options) {
   std::string address = WithoutTrailingSlash(options.serverAddress);
   std::filesystem::path trusted = options.caFile;
   if (address.empty() && options.embedServer) {
     LocalServer::Options embedded = options.embedded;
     if (embedded.dataDir.empty()) embedded.dataDir = options.engine.dataDir / "server";
-    server = LocalServer::Start(embedded);
-    if (!server) return false;
-    address = server->Address();
-    trusted = server->CertificatePath();
+    std::string error;
+    server = LocalServer::Start(embedded, error);
+    if (server) {
+      address = server->Address();
+      trusted = server->CertificatePath();
+    } else {
+      // The game ends with the reason, and meanwhile every request is refused.
+      Runtime::Fail(error);
+    }
   }
 
   AppSettings::Current().serverAddress = address;
@@ -116,7 +121,6 @@ bool Game::Connect(const GameOptions& options) {
   } else {
     Http::SetClient(std::make_shared<HttpsClient>(HttpsOptions{.caFile = trusted}));
   }
-  return true;
 }
 
 void Game::PrepareWithoutTitle() {

@@ -31,7 +31,8 @@ struct GameOptions {
 // One at a time. Its end resets all global state, so the next one starts clean.
 class Game {
  public:
-  // Null, with one error logged, when it cannot start. No scene is open yet.
+  // Null, with one error logged, when it cannot start. When the embedded server cannot, it is
+  // already ending with the reason (Runtime::Fail). No scene is open yet.
   static std::unique_ptr<Game> Start(const GameOptions& options);
   ~Game();
 
@@ -55,7 +56,7 @@ class Game {
   struct Links;
 
   Game();
-  bool Connect(const GameOptions& options);
+  void Connect(const GameOptions& options);
 
   // In reverse order of their end: the engine's objects go first, while all they call is there.
   std::unique_ptr<LocalServer> server;

@@ -20,8 +20,9 @@ using testing::ElementsAre;
 class HttpsTest : public AppTest {
  protected:
   std::unique_ptr<LocalServer> StartServer(const char* name, int port = 0) {
+    std::string error;
     return LocalServer::Start(
-        {.dataDir = folder.Path() / name, .port = port, .clock = {}, .seed = {}});
+        {.dataDir = folder.Path() / name, .port = port, .clock = {}, .seed = {}}, error);
   }
 
   // The client's own time-out bounds these waits.

@@ -12,6 +12,7 @@
 #include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/net/http.h"
 #include "foundation/data/shop.h"
@@ -204,8 +205,12 @@ std::vector<std::pair<Sample, Sample>> PlayEveryOperation(Server::Service& servi
 }
 
 std::unique_ptr<Server::Service> OpenService(const std::filesystem::path& folder) {
-  return Server::Service::Open(
-      folder / "store.sqlite", Server::Tables::Load(), [] { return int64_t{1'800'000'000}; }, 1);
+  std::string error;
+  auto service = Server::Service::Open(
+      folder / "store.sqlite", Server::Tables::Load(), [] { return int64_t{1'800'000'000}; }, 1,
+      error);
+  if (!service) Log::Error("{}", error);
+  return service;
 }
 
 // The server's handling of a request body, without the socket. A fault of its own must never be

@@ -1,4 +1,5 @@
 // Walks from the title through the lobby's own screens in every language, and reads each one.
+#include "engine/core/files.h"
 #include "foundation/model/my.h"
 #include "lobby/home/lobby.h"
 #include "lobby/stack/ui_manager.h"
@@ -19,7 +20,12 @@ class MainRoadLooks : public PlayTest, public testing::WithParamInterface<Locale
 };
 
 TEST_P(MainRoadLooks, Title) {
+  WriteFile(DataFolder() / "services/accounts.json", "{\"identity/cur");
   Launch();
+  expectedErrors = 1;
+  WaitUntilShown("COMessageBox");
+  See("sign-in-damaged");
+  Tap("COMessageBox/Ok");
   WaitUntilShown("Terms");
   See("terms");
   Tap("Term1/Read");

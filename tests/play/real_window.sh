@@ -41,6 +41,8 @@ fi
 "$game" --data-dir "$work/data" 2>"$work/log" &
 timeout 120 xdotool search --sync --onlyvisible --name '^Korvane$' >/dev/null
 refuses "another copy" "$game" --data-dir "$work/data"
+refuses "another copy" timeout 10 "$(dirname "$game")/korvane-server" --data-dir "$work/data/server" \
+  --port 0
 sleep 3
 
 # The window system turns the signal into a request to close.

@@ -1,6 +1,10 @@
 #include "lobby/title/title.h"
 
+#include <set>
+
 #include "app/game_manager.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
@@ -8,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "foundation/model/my.h"
 #include "play/support/play_test.h"
+#include "server/local_server.h"
 #include "services/local/local_services.h"
 
 namespace kv {
@@ -115,6 +120,63 @@ TEST_F(TitleTest, NoFailureOnTheWayInIsADeadEnd) {
   EnterLobby();
 }
 
+// Damages a played accounts file.
+using Damage = std::string (*)(const std::string& sound);
+
+std::string WithValue(const std::string& sound, const char* key, const Json& value) {
+  Json document = ParseJson(sound).value_or(Json::object());
+  document[key] = value;
+  return document.dump();
+}
+
+TEST_F(TitleTest, ASignInThatCannotBeReadIsToldOfBeforeAnyNewAccount) {
+  const std::tuple<const char*, Damage, bool> cases[] = {
+      {"sound", nullptr, true},
+      {"cut", [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }, false},
+      {"bad JSON", [](const std::string& sound) { return "{" + sound; }, false},
+      {"wrong type",
+       [](const std::string& sound) { return WithValue(sound, "identity/current", 12); }, false},
+      {"wrong type beside the identity",
+       [](const std::string& sound) { return WithValue(sound, "push/token", true); }, true},
+  };
+  for (const auto& [kind, damage, isSamePlayer] : cases) {
+    SCOPED_TRACE(kind);
+    const TempFolder played;
+    dataFolder = played.Path();
+    const std::filesystem::path file = played.Path() / "services/accounts.json";
+    const std::filesystem::path aside = file.string() + ".damaged";
+    EnterLobby();
+    const std::string guest = Info::My::Singleton().nickname;
+    EndRun();
+    const std::string damaged = damage ? damage(ReadFile(file).value_or("")) : "";
+    if (damage) played.Write("services/accounts.json", damaged);
+
+    Launch();
+    WaitFor([] { return IsShown("Touch") || !BoxText().empty(); });
+    if (damage) {
+      EXPECT_EQ(BoxText(), Localization::GetStringFormat("msgSignInDamaged", file.string(),
+                                                         "accounts.json.damaged"));
+      EXPECT_THAT(Log::LastError(), testing::HasSubstr(file.string()));
+      expectedErrors = 1;
+      EXPECT_EQ(Wire().Count("userLogin"), 0);
+      PressBack();
+      Step();
+      EXPECT_NE(BoxText(), "") << "only OK goes on";
+      EXPECT_EQ(ReadFile(file), damaged) << "untouched until the player has been told";
+
+      Tap("COMessageBox/Ok");
+      WaitFor([] { return IsShown("Login") || IsShown("Touch"); });
+      EXPECT_EQ(ReadFile(aside), damaged);
+      EXPECT_TRUE(ParseJson(ReadFile(file).value_or(""))) << "what could be read is written";
+    }
+    EnterLobby();
+    EXPECT_EQ(Info::My::Singleton().nickname == guest, isSamePlayer);
+    EXPECT_EQ(ReadFile(aside).has_value(), damage != nullptr);
+    EndRun();
+  }
+  dataFolder.clear();
+}
+
 TEST_F(TitleTest, ARememberedGameCentrePlayerSignsInThereAgain) {
   Launch();
   Settings::SetText("loginType", "GC");
@@ -130,6 +192,44 @@ TEST(TitleTerms, AreCutAtTheFirstMarkerByCharacters) {
   EXPECT_THAT(Title::SplitTerms("a<p>"), ElementsAre("a", ""));
   EXPECT_THAT(Title::SplitTerms("<p>ab"), ElementsAre("<p>ab", ""));
   EXPECT_THAT(Title::SplitTerms("plain"), ElementsAre("plain", ""));
+}
+
+TEST_F(TitleTest, AServerThatCannotStartEndsTheGameWithItsReasonAndLosesNothing) {
+  const TempFolder folder;
+  dataFolder = folder.Path();
+  EnterLobby();
+  const std::string name = Info::My::Singleton().nickname;
+  EndRun();
+  const std::filesystem::path server = folder.Path() / "server";
+  const std::filesystem::path store = server / "store.sqlite";
+  const std::string kept = ReadFile(store).value();
+  const auto expectRefusal = [&](const std::string& reason) {
+    Launch();
+    expectedErrors = 1;
+    EXPECT_EQ(Runtime::FailReason(), reason);
+    EXPECT_EQ(Runtime::ExitCode(), EXIT_FAILURE);
+  };
+
+  {
+    std::string error;
+    const auto other = LocalServer::Start({.dataDir = server}, error);
+    ASSERT_NE(other, nullptr) << error;
+    expectRefusal("The data folder " + server.string() +
+                  " is in use by another copy of this program");
+  }
+  folder.Write("server/store.sqlite", "");
+  const std::set<std::filesystem::path> files(std::filesystem::directory_iterator(server), {});
+  expectRefusal("The server's store " + store.string() +
+                " cannot be used: it is empty. It is left as it was; to start afresh, with new "
+                "accounts, move it elsewhere");
+  EXPECT_EQ(ReadFile(store), "");
+  EXPECT_EQ(std::set<std::filesystem::path>(std::filesystem::directory_iterator(server), {}),
+            files);
+
+  folder.Write("server/store.sqlite", kept);
+  Launch();
+  EnterLobby();
+  EXPECT_EQ(Info::My::Singleton().nickname, name);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "engine/core/random.h"
@@ -28,20 +30,29 @@ httplib::Result PostTo(const std::string& address, const fs::path& certificate,
   return client.Post(path, body, "application/json");
 }
 
+// Starts korvane-server on the folder, with its standard output, and its errors too when asked,
+// into `output`.
+pid_t SpawnServer(const fs::path& dataDir, int output, bool withErrors) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+  if (withErrors) posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
+  const fs::path program = ProgramFile().parent_path() / "korvane-server";
+  const char* arguments[] = {program.c_str(), "--data-dir", dataDir.c_str(),
+                             "--port",        "0",          nullptr};
+  pid_t process = 0;
+  posix_spawn(&process, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return process;
+}
+
 // korvane-server, running until it is signalled.
 class ServerProcess {
  public:
   explicit ServerProcess(const fs::path& dataDir) {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    const fs::path program = ProgramFile().parent_path() / "korvane-server";
-    const char* arguments[] = {program.c_str(), "--data-dir", dataDir.c_str(),
-                               "--port",        "0",          nullptr};
-    posix_spawn(&process, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    process = SpawnServer(dataDir, output[1], false);
     close(output[1]);
 
     std::string line;
@@ -64,10 +75,29 @@ class ServerProcess {
   pid_t process = 0;
 };
 
+// Runs korvane-server where it ought to refuse to start, and gives its exit status and all it
+// printed. One that starts all the same is stopped.
+std::pair<int, std::string> RunRefused(const fs::path& dataDir) {
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0) return {};
+  const pid_t process = SpawnServer(dataDir, output[1], true);
+  close(output[1]);
+  std::string printed;
+  for (char c; read(output[0], &c, 1) == 1;) {
+    printed += c;
+    if (printed.starts_with("Listening on ") && c == '\n') kill(process, SIGKILL);
+  }
+  close(output[0]);
+  int status = -1;
+  waitpid(process, &status, 0);
+  return {status, printed};
+}
+
 TEST(LocalServerTest, AnswersOverTlsUnderBothItsNamesAndKeepsItsSecretsPrivate) {
   const TempFolder folder;
-  const auto server = LocalServer::Start({.dataDir = folder.Path()});
-  ASSERT_NE(server, nullptr);
+  std::string error;
+  const auto server = LocalServer::Start({.dataDir = folder.Path()}, error);
+  ASSERT_NE(server, nullptr) << error;
   const auto post = [&](const std::string& path, const std::string& body) {
     return PostTo(server->Address(), server->CertificatePath(), path, body).value();
   };
@@ -89,7 +119,8 @@ TEST(LocalServerTest, AnswersOverTlsUnderBothItsNamesAndKeepsItsSecretsPrivate) 
     EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
   }
   const TempFolder second;
-  EXPECT_EQ(LocalServer::Start({.dataDir = second.Path(), .port = server->Port()}), nullptr);
+  EXPECT_EQ(LocalServer::Start({.dataDir = second.Path(), .port = server->Port()}, error), nullptr);
+  EXPECT_EQ(error, "The server cannot listen on 127.0.0.1:" + port);
 }
 
 TEST(LocalServerTest, TheCertificateIsKeptUntilItExpiresOrIsDamaged) {
@@ -116,6 +147,58 @@ TEST(LocalServerTest, TheProgramStopsCleanlyWhenAsked) {
     EXPECT_THAT(server.address, testing::StartsWith("https://127.0.0.1:"));
     EXPECT_EQ(server.Stop(signal), 0);
   }
+}
+
+TEST(LocalServerTest, OneServerKeepsItsFolderAndTheOthersAreRefusedWithOneLine) {
+  const TempFolder folder;
+  const std::string taken = fmt::format(
+      "The data folder {} is in use by another copy of this program", folder.Path().string());
+  std::optional<ServerProcess> process(folder.Path());
+  const auto [status, printed] = RunRefused(folder.Path());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(printed, "korvane-server: " + taken + "\n");
+  std::string error;
+  EXPECT_EQ(LocalServer::Start({.dataDir = folder.Path()}, error), nullptr);
+  EXPECT_EQ(error, taken);
+
+  process.reset();
+  const auto server = LocalServer::Start({.dataDir = folder.Path()}, error);
+  ASSERT_NE(server, nullptr) << error;
+  EXPECT_EQ(RunRefused(folder.Path()).second, "korvane-server: " + taken + "\n");
+}
+
+TEST(LocalServerTest, TheProgramRefusesADamagedStoreAndLeavesIt) {
+  const TempFolder folder;
+  folder.Write("store.sqlite", "");
+  const auto [status, printed] = RunRefused(folder.Path());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_THAT(printed, testing::StartsWith("korvane-server: The server's store " +
+                                           (folder.Path() / "store.sqlite").string() +
+                                           " cannot be used: it is empty."));
+  EXPECT_EQ(std::ranges::count(printed, '\n'), 1) << printed;
+  EXPECT_EQ(ReadFile(folder.Path() / "store.sqlite"), "");
+}
+
+TEST(LocalServerTest, AFirstStartCutShortLeavesNoStoreOrAWholeOne) {
+  constexpr int kCuts = 24;
+  using Clock = std::chrono::steady_clock;
+  const TempFolder whole;
+  const Clock::time_point started = Clock::now();
+  ServerProcess(whole.Path());
+  const Clock::duration firstStart = Clock::now() - started;
+
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  for (int cut = 0; cut < kCuts; ++cut) {
+    const TempFolder folder;
+    const pid_t process = SpawnServer(folder.Path(), nowhere, false);
+    std::this_thread::sleep_for(firstStart * cut / kCuts);
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+    std::string error;
+    EXPECT_NE(LocalServer::Start({.dataDir = folder.Path()}, error), nullptr)
+        << "cut at " << cut << "/" << kCuts << " of a start: " << error;
+  }
+  close(nowhere);
 }
 
 // Wins matches until the server stops answering, and gives the number it acknowledged.

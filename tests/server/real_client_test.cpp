@@ -142,8 +142,9 @@ class RealClientTest : public testing::Test {
   std::atomic<int64_t> now = 1'800'000'000;
   LocalServices services{{}};
   Services interfaces = services.Interfaces();
+  std::string serverError;
   std::unique_ptr<LocalServer> server = LocalServer::Start(
-      {.dataDir = folder.Path(), .clock = [this] { return now.load(); }, .seed = 1});
+      {.dataDir = folder.Path(), .clock = [this] { return now.load(); }, .seed = 1}, serverError);
   std::shared_ptr<LossyClient> network = std::make_shared<LossyClient>(server->CertificatePath());
   std::unique_ptr<Engine> engine = Engine::Start({});
 };

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "server/player.h"
@@ -57,7 +59,7 @@ class ServiceTest : public testing::Test {
   std::filesystem::path StoreFile() const { return folder.Path() / "store.sqlite"; }
   std::unique_ptr<Service> Open() {
     return Service::Open(
-        StoreFile(), TestTables(), [this] { return now; }, 1);
+        StoreFile(), TestTables(), [this] { return now; }, 1, openError);
   }
   Json Post(const std::string& operation, const std::string& body) {
     return Json::parse(service->Answer("/main/" + operation, body).body);
@@ -78,6 +80,7 @@ class ServiceTest : public testing::Test {
 
   TempFolder folder;
   int64_t now = kStart;
+  std::string openError;  // Why the last Open gave null.
   std::unique_ptr<Service> service;
   Player me = NewPlayer();
 };
@@ -402,20 +405,71 @@ TEST_F(ServiceTest, AStoreFailureIsAnHttpErrorAndRollsBack) {
   EXPECT_EQ(service->Answer("/main/postOpen", claim).status, 500);
 }
 
-TEST_F(ServiceTest, AStoreThatCannotBeOpenedIsReportedAndLeftUntouched) {
-  service.reset();
-  const std::function<void()> damages[] = {
-      [this] { Database(StoreFile()).RunScript("PRAGMA user_version = 2"); },
-      [this] { Database(StoreFile()).RunScript("PRAGMA user_version = 0"); },
-      [this] { folder.Write("store.sqlite", std::string(5000, 'x')); }};
-  for (const auto& damage : damages) {
-    damage();
-    const std::optional<std::string> before = ReadFile(StoreFile());
-    const int errors = Log::ErrorCount();
-    EXPECT_EQ(Open(), nullptr);
-    EXPECT_EQ(Log::ErrorCount(), errors + 1);
-    EXPECT_TRUE(ReadFile(StoreFile()) == before);
+// Each file of the folder with its bytes, to show that nothing was written, made or removed.
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    contents[file.path().filename()] = ReadFile(file).value_or("unreadable");
   }
+  return contents;
+}
+
+TEST_F(ServiceTest, AStoreThatCannotBeOpenedIsRefusedByNameAndLeftAsItWas) {
+  constexpr size_t kPage = 4096;
+  me.Play(true);
+  service.reset();
+  const std::string played = ReadFile(StoreFile()).value();
+  ASSERT_GT(played.size(), 8 * kPage);
+  std::string garbled = played;
+  garbled.replace(garbled.size() / 2 / kPage * kPage, kPage, kPage, '\x5a');
+
+  const struct {
+    const char* kind;
+    std::function<void()> damage;
+  } cases[] = {
+      {"it is empty", [this] { folder.Write("store.sqlite", ""); }},
+      {"it holds no tables",
+       [this] {
+         std::filesystem::remove(StoreFile());
+         Database(StoreFile()).RunScript("CREATE TABLE gone(x); DROP TABLE gone");
+       }},
+      {"file is not a database", [this] { folder.Write("store.sqlite", std::string(5000, 'x')); }},
+      {"it is damaged", [&] { folder.Write("store.sqlite", garbled); }},
+      {"a later version", [this] { Database(StoreFile()).RunScript("PRAGMA user_version = 2"); }},
+      {"another program", [this] { Database(StoreFile()).RunScript("PRAGMA user_version = 0"); }},
+  };
+  for (const auto& [kind, damage] : cases) {
+    folder.Write("store.sqlite", played);
+    damage();
+    const auto before = FolderContents(folder.Path());
+    const int errors = Log::ErrorCount();
+    EXPECT_EQ(Open(), nullptr) << kind;
+    EXPECT_THAT(openError,
+                testing::AllOf(testing::HasSubstr(StoreFile().string() + " "),
+                               testing::HasSubstr(kind), testing::EndsWith("move it elsewhere")));
+    EXPECT_EQ(Log::ErrorCount(), errors) << "the caller tells of it";
+    EXPECT_TRUE(FolderContents(folder.Path()) == before) << kind;
+  }
+
+  folder.Write("store.sqlite", played);
+  service = Open();
+  ASSERT_NE(service, nullptr) << openError;
+  EXPECT_EQ(me.Info()["heroes"][4]["win"], 1);
+}
+
+TEST_F(ServiceTest, AStoreIsMadeBesideItsPlaceSoThatOneCutShortIsMadeAgain) {
+  service.reset();
+  std::filesystem::remove(StoreFile());
+  folder.Write("store.sqlite.new", "half of a store");
+  folder.Write("store.sqlite.new-journal", "and its journal");
+  service = Open();
+  ASSERT_NE(service, nullptr) << openError;
+  EXPECT_THAT(FolderContents(folder.Path()),
+              testing::ElementsAre(testing::Key("store.sqlite"), testing::Key("store.sqlite-shm"),
+                                   testing::Key("store.sqlite-wal")));
+  Player newcomer = NewPlayer();
+  newcomer.Login("newcomer");
+  EXPECT_EQ(newcomer.Info()["user"]["coin"], 1000);
 }
 
 }  // namespace

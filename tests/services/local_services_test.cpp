@@ -84,14 +84,26 @@ TEST(LocalServices, ASpoiledRequestChangesNothing) {
   }
 }
 
-TEST(LocalServices, ADamagedAccountsFileIsKeptAside) {
+TEST(LocalServices, ADamagedAccountsFileIsSetAsideByTheNextSignInAndNeverWrittenOver) {
   TempFolder folder;
-  folder.Write("services/accounts.json", "{\"identity/cur");
-  LocalServices services(folder.Path());
+  const std::string file = (folder.Path() / "services/accounts.json").string();
+  const std::string damages[] = {"{\"identity/cur", R"({"identity/current": 12})"};
+  for (const std::string& damage : damages) {
+    folder.Write("services/accounts.json", damage);
+    LocalServices services(folder.Path());
+    const std::optional<DamagedSignIn> found = services.identity.Damage();
+    ASSERT_TRUE(found) << damage;
+    EXPECT_EQ(found->file, file);
+    EXPECT_FALSE(services.identity.CurrentUser());
+    EXPECT_EQ(ReadFile(file), damage) << "untouched until a sign-in is written";
 
-  EXPECT_FALSE(services.identity.CurrentUser());
-  EXPECT_NE(SignInAsGuest(services), "");
-  EXPECT_EQ(ReadFile(folder.Path() / "services/accounts.json.damaged"), "{\"identity/cur");
+    EXPECT_NE(SignInAsGuest(services), "");
+    EXPECT_FALSE(services.identity.Damage());
+    EXPECT_EQ(ReadFile(found->setAsideAs), damage);
+  }
+  EXPECT_EQ(ReadFile(file + ".damaged"), damages[0]) << "the first copy is not replaced";
+  EXPECT_EQ(ReadFile(file + ".damaged-2"), damages[1]);
+  EXPECT_FALSE(LocalServices(folder.Path()).identity.Damage());
 }
 
 }  // namespace

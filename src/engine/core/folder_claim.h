@@ -3,14 +3,17 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace kv {
 
 // The claim ends with the object, or with the process however that ends.
 class FolderClaim {
  public:
-  // Makes the folder if need be. Null, with one error logged, when it is taken or cannot be
+  // Makes the folder if need be. Null, with the reason in `error`, when it is taken or cannot be
   // written.
+  static std::unique_ptr<FolderClaim> Take(const std::filesystem::path& folder, std::string& error);
+  // The same, with the reason logged.
   static std::unique_ptr<FolderClaim> Take(const std::filesystem::path& folder);
 
   FolderClaim(const FolderClaim&) = delete;

@@ -1,6 +1,7 @@
 #include "lobby/title/title.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "app/game_manager.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/ui.h"
 #include "foundation/tables/data_file.h"
 #include "foundation/text/localization.h"
+#include "lobby/popups/co_message_box.h"
 #include "lobby/stack/ui_blocker.h"
 #include "lobby/stack/ui_manager.h"
 
@@ -122,6 +124,15 @@ Routine Title::CheckLogin() {
   GameManager& manager = GameManager::Singleton();
   while (!manager.isInitAuth) co_await NextFrame();
 
+  if (const std::optional<DamagedSignIn> damage = manager.SignInDamage()) {
+    TellOfDamage(*damage);
+  } else {
+    GoOnSigningIn();
+  }
+}
+
+void Title::GoOnSigningIn() {
+  GameManager& manager = GameManager::Singleton();
   if (!manager.IsLogin()) {
     OpenTerms();
   } else if (manager.IsLogin(LoginType::kGameCentre)) {
@@ -129,6 +140,26 @@ Routine Title::CheckLogin() {
   } else {
     WebServer::Singleton().UserLogin(Answer(&Title::OnLogin));
   }
+}
+
+void Title::TellOfDamage(const DamagedSignIn& damage) {
+  const std::string asideName = std::filesystem::path(damage.setAsideAs).filename().string();
+  const auto goOn = WhileAlive(this, [this] {
+    UIManager::Close();
+    GameManager& manager = GameManager::Singleton();
+    manager.SetSignInDamageAside();
+    // A remembered sign-in whose identity went with the file would only fail: the player chooses.
+    if (manager.IsLogin() && !manager.IsLogin(LoginType::kGameCentre) && !manager.user) {
+      OpenLogin();
+    } else {
+      GoOnSigningIn();
+    }
+  });
+  UIManager::OpenMessageBox(
+      MessageBoxType::OK, Localization::GetStringFormat("msgSignInDamaged", damage.file, asideName),
+      goOn);
+  // Closing it in any other way would leave the title with nothing to tap.
+  if (COMessageBox* box = COMessageBox::Showing()) box->IgnoreBackKey();
 }
 
 void Title::OpenTerms() {

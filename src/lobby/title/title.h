@@ -17,6 +17,7 @@ class Graphic;
 class RectTransform;
 class Text;
 class Toggle;
+struct DamagedSignIn;
 
 class Title final : public Component {
  public:
@@ -62,6 +63,9 @@ class Title final : public Component {
   void RequestVersion();
   void OnVersion(int code);
   Routine CheckLogin();
+  // Takes the remembered sign-in, or asks for one.
+  void GoOnSigningIn();
+  void TellOfDamage(const DamagedSignIn& damage);
   void OpenTerms();
   void LoadTerms(const std::string& name);
   void OpenLogin();

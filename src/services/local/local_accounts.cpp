@@ -13,6 +13,29 @@ namespace kv {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Why `text` is not a file of ours, or the empty text. The values of the right type are read
+// whatever the rest holds.
+std::string ReadValues(const std::string& text, std::map<std::string, std::string>& values) {
+  // The parser's own message would quote the text, and with it an id.
+  const std::optional<Json> document = ParseJson(text);
+  if (!document) return "it is not JSON, or is cut short";
+  if (!document->is_object()) return "it holds no object";
+
+  std::string fault;
+  for (const auto& [key, value] : document->items()) {
+    if (value.is_string()) {
+      values[key] = value.get<std::string>();
+    } else if (fault.empty()) {
+      fault = "a value is not a text";  // Keys may hold ids, which are never logged.
+    }
+  }
+  return fault;
+}
+
+}  // namespace
+
 LocalAccounts::LocalAccounts(fs::path file) : file(std::move(file)) {
   if (!this->file.empty()) Load();
 }
@@ -44,27 +67,60 @@ bool LocalAccounts::Keep() {
 }
 
 void LocalAccounts::Load() {
-  const std::optional<std::string> text = ReadFile(file);
-  if (!text) return;
+  std::string fault;
+  if (const std::optional<std::string> text = ReadFile(file)) {
+    fault = ReadValues(*text, values);
+  } else if (std::error_code missing; fs::exists(file, missing)) {
+    fault = "it cannot be opened";
+  }
+  if (fault.empty()) return;
 
-  const std::optional<Json> document = ParseJson(*text);
-  if (!document || !document->is_object()) {
-    const fs::path aside = file.string() + ".damaged";
-    Log::Error("{} is damaged; it is kept as {}", file.string(), aside.string());
-    std::error_code ignored;
-    fs::rename(file, aside, ignored);
-    return;
-  }
-  for (const auto& [key, value] : document->items()) {
-    if (value.is_string()) values[key] = value.get<std::string>();
-  }
+  // The values that could be read serve this run; the file may yet be worth something to its
+  // player, so it stays whole.
+  isDamaged = true;
+  Log::Error(
+      "The saved sign-in {} cannot be read: {}. It is left as it is until the player is told, "
+      "and then set aside as {}",
+      file.string(), fault, AsidePath().string());
 }
 
-bool LocalAccounts::Save() const {
+fs::path LocalAccounts::AsidePath() const {
+  std::error_code unknown;
+  fs::path aside = file.string() + ".damaged";
+  for (int copy = 2; fs::exists(aside, unknown); ++copy) {
+    aside = fmt::format("{}.damaged-{}", file.string(), copy);
+  }
+  return aside;
+}
+
+void LocalAccounts::SettleDamage() {
+  if (!isDamaged) return;
+  isKept = false;
+  Keep();
+}
+
+bool LocalAccounts::SetAside() {
+  const fs::path aside = AsidePath();
+  std::error_code error;
+  fs::rename(file, aside, error);
+  std::error_code unknown;
+  if (error && fs::exists(file, unknown)) {
+    Log::Error("Cannot set the damaged {} aside as {}: {}", file.string(), aside.string(),
+               error.message());
+    return false;
+  }
+  if (!error) Log::Warning("The damaged {} is kept as {}", file.string(), aside.string());
+  isDamaged = false;
+  return true;
+}
+
+bool LocalAccounts::Save() {
   // An id is all it takes to log in, so the folder is closed to other users before one is written.
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   fs::permissions(file.parent_path(), fs::perms::owner_all, error);
+  // A damaged file is never written over.
+  if (isDamaged && !error && !SetAside()) return false;
   if (!error && WriteFile(file, Json(values).dump(2))) return true;
   Log::Error("Cannot write {}", file.string());
   return false;

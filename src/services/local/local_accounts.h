@@ -9,7 +9,8 @@ namespace kv {
 
 class LocalAccounts {
  public:
-  // A damaged file is set aside. With an empty path nothing is kept.
+  // A damaged file is left where it is until it is settled or changed, which sets it aside. With
+  // an empty path nothing is kept.
   explicit LocalAccounts(std::filesystem::path file);
 
   // 32 random hexadecimal digits.
@@ -26,13 +27,23 @@ class LocalAccounts {
   // refuse while this is false.
   bool Keep();
 
+  // Whether the file that was found could not be read and still lies where it was found.
+  bool IsDamaged() const { return isDamaged; }
+  const std::filesystem::path& File() const { return file; }
+  // The first free name beside the file, where a damaged file is set aside.
+  std::filesystem::path AsidePath() const;
+  // Sets a damaged file aside and writes what could be read of it in its place.
+  void SettleDamage();
+
  private:
   void Load();
-  bool Save() const;
+  bool Save();
+  bool SetAside();
 
   std::filesystem::path file;
   std::map<std::string, std::string> values;
   bool isKept = true;
+  bool isDamaged = false;
 };
 
 }  // namespace kv

@@ -67,6 +67,11 @@ void LocalIdentity::SignOut() {
   if (CurrentUser()) SetCurrentUser("");
 }
 
+std::optional<DamagedSignIn> LocalIdentity::Damage() const {
+  if (!accounts.IsDamaged()) return std::nullopt;
+  return DamagedSignIn{accounts.File().string(), accounts.AsidePath().string()};
+}
+
 void LocalIdentity::SetCurrentUser(const std::string& userId) {
   accounts.Set(kCurrentUserKey, userId);
   ReportState();

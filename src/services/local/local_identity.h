@@ -20,6 +20,8 @@ class LocalIdentity final : public IdentityService {
   void SignIn(const Credential& credential, ServiceCallback done) override;
   void Link(const Credential& credential, ServiceCallback done) override;
   void SignOut() override;
+  std::optional<DamagedSignIn> Damage() const override;
+  void SetDamageAside() override { accounts.SettleDamage(); }
 
  private:
   void SetCurrentUser(const std::string& userId);

@@ -6,6 +6,7 @@
 #include "app/web_server.h"
 #include "battle/presentation/widgets/localize.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
 #include "engine/render/screen.h"
@@ -48,7 +49,7 @@ void PlayTest::EndRun() {
 void PlayTest::Launch() {
   EndRun();
   GameOptions options;
-  options.engine.dataDir = dataFolder.empty() ? dataDir.Path() : dataFolder;
+  options.engine.dataDir = DataFolder();
   options.embedServer = true;
   options.embedded.clock = [this] { return now.load(); };
   options.embedded.seed = 1;
@@ -61,7 +62,8 @@ void PlayTest::Launch() {
     }
   }
   game = Game::Start(options);
-  if (!game) std::abort();  // It has logged why, and no step of any test could run.
+  if (!game) std::abort();            // It has logged why, and no step of any test could run.
+  if (Runtime::IsQuitting()) return;  // Its server could not start, and it ends with the reason.
 
   Drive(game->GetEngine());
   WallClock::SetSource([this] { return DateTime::FromUnixSeconds(now); });

@@ -71,6 +71,9 @@ class PlayTest : public testing::Test, public Driver {
   static std::string Say(std::string_view key) { return Localization::GetString(key); }
 
   TestWire& Wire() const { return *wire; }
+  const std::filesystem::path& DataFolder() const {
+    return dataFolder.empty() ? dataDir.Path() : dataFolder;
+  }
   LocalServices& GetServices() const;
 
   // Ends the present run, checking its errors. The data folder stays.
