@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/device.h"
 #include "engine/core/files.h"
 #include "engine/core/resources.h"
 #include "match/match.h"
@@ -49,17 +50,23 @@ std::string TenLettersChanged(std::string text) {
   return text;
 }
 
-TEST(WholeMatchTest, AMapTableOrModelThatCannotBeReadStopsTheMatchBeforeItStarts) {
+// The language that the game takes on a first run.
+std::string LanguageFile() {
+  return fmt::format("Data/Encrypt/{}.txt", Device::Language() == "Korean" ? "Korean" : "English");
+}
+
+TEST(WholeMatchTest, AMapTableModelOrTextThatCannotBeReadStopsTheMatchBeforeItStarts) {
   const struct {
     std::string file;
     std::string (*damage)(std::string);
     const char* says;
     int errors;  // Those of a model's loader come first; the reason is always the last.
   } cases[] = {
-      {"Data/TileMap.xml", FirstHalf, "TileMap.xml\" is damaged", 1},
-      {"Data/Encrypt/UnitGrade.txt", TenLettersChanged, "UnitGrade.txt is damaged", 1},
-      {"Data/Encrypt/SkillData.txt", FirstHalf, "SkillData.txt is damaged", 1},
-      {"Models/Base/Citadel_Red.glb", FirstHalf, "Citadel_Red.glb: not a usable model", 3},
+      {"Data/TileMap.xml", FirstHalf, "is damaged", 1},
+      {"Data/Encrypt/UnitGrade.txt", TenLettersChanged, "is damaged", 1},
+      {"Data/Encrypt/SkillData.txt", FirstHalf, "is damaged", 1},
+      {"Models/Base/Citadel_Red.glb", FirstHalf, "not a usable model", 3},
+      {LanguageFile(), TenLettersChanged, "is damaged", 1},
   };
   for (const auto& [file, damage, says, errors] : cases) {
     SCOPED_TRACE(file);
@@ -67,8 +74,7 @@ TEST(WholeMatchTest, AMapTableOrModelThatCannotBeReadStopsTheMatchBeforeItStarts
     folder.Write(file, Damaged(file, damage));
     Resources::Mount(folder.Path());  // Until the match's end.
     const MatchReport report = PlayMatch(1);
-    EXPECT_THAT(report.failure, HasSubstr((folder.Path() / file).parent_path().string()));
-    EXPECT_THAT(report.failure, HasSubstr(says));
+    EXPECT_THAT(report.failure, AllOf(HasSubstr((folder.Path() / file).string()), HasSubstr(says)));
     EXPECT_EQ(report.frames, 0);
     EXPECT_FALSE(report.winner);
     EXPECT_EQ(report.errors, errors);

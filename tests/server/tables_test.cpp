@@ -24,7 +24,7 @@ class ServerTablesTest : public testing::Test {
   TempFolder store;
 };
 
-TEST_F(ServerTablesTest, NoServerRunsOnATableThatCannotBeReadOrHasNoRowsAndTheLogNamesIt) {
+TEST_F(ServerTablesTest, NoServerRunsOnATableThatCannotBeReadOrHasNoRowsAndTheReasonNamesIt) {
   EXPECT_EQ(Tables::Load().Fault(), "");
 
   const struct {
@@ -40,12 +40,12 @@ TEST_F(ServerTablesTest, NoServerRunsOnATableThatCannotBeReadOrHasNoRowsAndTheLo
     const TempFolder damaged;
     Resources::Mount(damaged.Path());
     damaged.Write(fmt::format("Data/Encrypt/{}.txt", name), text);
-    const int errors = Log::ErrorCount();
+    std::string error;
     EXPECT_EQ(Service::Open(
-                  store.Path() / "store.sqlite", Tables::Load(), [] { return 0; }, 1),
+                  store.Path() / "store.sqlite", Tables::Load(), [] { return 0; }, 1, error),
               nullptr);
-    EXPECT_EQ(Log::ErrorCount(), errors + 1);
-    EXPECT_THAT(Log::LastError(), AllOf(HasSubstr(says), HasSubstr("the server cannot run")));
+    EXPECT_THAT(error, AllOf(HasSubstr(says), HasSubstr("the server cannot run")));
+    EXPECT_EQ(Log::ErrorCount(), 0) << "the caller reports it";
     Runtime::Reset();  // Which unmounts it.
   }
 }

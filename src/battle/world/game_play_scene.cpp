@@ -60,6 +60,8 @@ Routine GamePlayScene::StartingStage() {
   if (Runtime::IsQuitting()) co_return;
   Resources::UnloadUnused();
   co_await UIEventGamePlay::Singleton().ShowBattleStart();
+  // Nor does it start when the banner's texts could not be read.
+  if (Runtime::IsQuitting()) co_return;
   gameWorld->gameStart = true;
   Info::Game::Singleton().isGameover = false;
 }
