@@ -66,6 +66,14 @@ TEST_F(TextTest, ADamagedLanguageFileEndsTheGameNamingItOnce) {
   EXPECT_EQ(Log::ErrorCount(), 1);
 }
 
+TEST_F(TextTest, ADamagedWordListEndsTheGameNamingIt) {
+  WriteRaw("Filter", "damaged");
+  EXPECT_FALSE(VexUtility::ContainsDirtyWord("damaged"));
+  EXPECT_FALSE(VexUtility::ContainsDirtyWord("again"));
+  EXPECT_THAT(Runtime::FailReason(), HasSubstr("Data/Encrypt/Filter.txt is damaged"));
+  EXPECT_EQ(Log::ErrorCount(), 1);
+}
+
 TEST_F(TextTest, TheWordFilterMatchesSubstringsInTheirOwnCase) {
   WriteData("Filter", "bad\r\n\r\n나쁜\rUGLY");
   EXPECT_TRUE(VexUtility::ContainsDirtyWord("sinbad"));
