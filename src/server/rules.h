@@ -37,6 +37,10 @@ struct Payout {
   int point;
 };
 inline constexpr Payout kWin{.trophy = 8, .coin = 40, .point = 20};
+// While the player holds this many trophies or fewer, the game makes their side stronger, and a win
+// gives more trophies, so that the easy stage lasts about five wins.
+inline constexpr int kRookieTrophies = 100;
+inline constexpr int kRookieWinTrophies = 25;
 inline constexpr Payout kLoss{.trophy = -4, .coin = 15, .point = 10};
 inline constexpr int kTeamMates = 4;
 inline constexpr int kOpponents = 5;

@@ -13,6 +13,7 @@
 #include "battle/world/vex_game_world_event.h"
 #include "combat/combat.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/renderer.h"
@@ -172,6 +173,10 @@ TEST_F(BattleControlsTest, PortraitsChooseTargetsAndMoveTheCamera) {
   PushStick({-1, 0});
   Step(5);
   EXPECT_EQ(Flat(Rig()), Flat(ally.Position()));
+  Tap("Top/Auto");
+  Step();
+  EXPECT_EQ(Flat(Rig()), Flat(ally.Position())) << "Like the stick, automatic mode keeps a focus.";
+  Tap("Top/Auto");
   Tap("Heroes/Ally1");
   Step(2);
   EXPECT_EQ(Flat(Rig()), Flat(Hero().Position()));
@@ -275,12 +280,35 @@ TEST_F(BattleControlsTest, AWinIsPaidAndLeftThroughTheResultScreen) {
       WaitFor([&] { return Info::My::Singleton().hero->trophy == trophies + result.trophy; }));
 }
 
-TEST_F(BattleControlsTest, ANewcomerPlaysAWholeMatchAndIsPaidInTheLobby) {
+// The stick is never touched, and yet the camera stays on the hero, which leaves its spawn at once.
+TEST_F(BattleControlsTest, ANewcomerWatchesItsHeroPlayAWholeMatchAndIsPaidInTheLobby) {
   constexpr float kLongestMatch = 20 * 60;
+  constexpr float kKilledAfter = 30;
   StartMatch();
   const int coins = Info::My::Singleton().coin;
+  const Vec3 home = Hero().Position();
   Tap("Top/Auto");
-  WaitFor([] { return !World().gameStart; }, kLongestMatch);
+
+  int framesOffTheHero = 0;
+  int respawns = 0;
+  bool wasDead = false;
+  float farthest = 0;
+  const auto watch = [&](float seconds) {
+    for (float left = seconds; left > 0 && World().gameStart; left -= kFrameSeconds) {
+      Step();
+      framesOffTheHero += World().gameStart && Flat(Rig()) != Flat(Hero().Position());
+      respawns += std::exchange(wasDead, Hero().IsDead()) && !Hero().IsDead();
+      farthest = std::max(farthest, Distance(Hero().Position(), home));
+    }
+  };
+  watch(kKilledAfter);
+  ASSERT_TRUE(World().gameStart);
+  if (!Hero().IsDead()) VexGameWorldEvent::Die(Hero(), &Enemy(0));
+  watch(kLongestMatch);
+  EXPECT_FALSE(World().gameStart);
+  EXPECT_EQ(framesOffTheHero, 0);
+  EXPECT_GE(respawns, 1);
+  EXPECT_GT(farthest, 20);
   WaitUntilShown("ResultUI/Touch");
   const int reward = Info::Game::Singleton().result.coin;
   EXPECT_GT(reward, 0);
@@ -314,6 +342,34 @@ TEST_F(BattleControlsTest, KeysWorkTheStickAndTheButtons) {
   StepSeconds(1);
   Key(Key::Space);
   EXPECT_EQ(World().Target(), &Enemy(0));
+}
+
+// The keys of the battle's buttons press nothing once those have gone with the fallen citadel, and
+// no key but the back key leaves the result screen, so that its rewards are seen.
+TEST_F(BattleControlsTest, KeysMashedAsTheCitadelFallsLeaveTheResultScreenUp) {
+  constexpr int kFramesPerKey = 6;
+  constexpr float kLongestEnding = 20;
+  const std::array keys = {Key::Space, Key::Digit1, Key::Digit2, Key::Digit3, Key::Enter, Key::J};
+  int frame = 0;
+  const auto mash = [&] {
+    const kv::Key key = keys[frame / kFramesPerKey % keys.size()];
+    if (frame % kFramesPerKey == 0) HoldKey(key);
+    if (frame % kFramesPerKey == kFramesPerKey / 2) ReleaseKey(key);
+    Step();
+    ++frame;
+  };
+  StartMatch();
+  HoldOthers();
+  const int casts = Hero().Achievement()->skill;
+  VexGameWorldEvent::Die(*World().GetTeamInfoByForce(Team::Red).citadel, nullptr);
+  while (!IsShown("ResultUI/Touch") && frame * kFrameSeconds < kLongestEnding) mash();
+  for (const int shown = frame; frame < shown + 3 * 60;) mash();
+
+  EXPECT_EQ(Scene::Name(), "Arena");
+  EXPECT_TRUE(IsShown("ResultUI/Touch") && IsShown("Reward"));
+  EXPECT_EQ(Hero().Achievement()->skill, casts);
+  PressBack();
+  WaitForScene("Lobby");
 }
 
 // The stick sets the goal a second's walk ahead, so near the border it lies past the map's edge.

@@ -108,7 +108,7 @@ TEST_F(LobbyTest, AMatchIsCountedOnceEvenWhenItsAnswerComesLate) {
                        TextOf("Coins"),      TextOf("Pass/Bar"),           TextOf("Quest2/Bar")};
   };
   const std::vector<std::string> counted = shown();
-  EXPECT_THAT(counted, testing::ElementsAre("8", "4", "1 W  1 L", "1,055", testing::_,
+  EXPECT_THAT(counted, testing::ElementsAre("25", "21", "1 W  1 L", "1,055", testing::_,
                                             Say("QuestComplete")));
   Launch();
   EnterLobby();

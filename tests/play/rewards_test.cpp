@@ -302,11 +302,17 @@ TEST_F(RewardsTest, BothTracksOfThePassAreClaimedInOrder) {
 }
 
 TEST_F(RewardsTest, TheRoadIsClaimedInOrderAndPointsAtTheNextBox) {
-  WinMatches(2);
+  WinMatches(1);
   Tap("Home/Road");
   Tap(Row(2, "Card"));
   DismissBox("msgPrevious");
-  Tap(Row(3, "Card"));
+  // A win reaches the third row, and the fourth lies just past the screen's edge.
+  PressAt(CenterOf(*Find("MainUI/Viewport")));
+  MoveBy({-300, 0});
+  Step(30);
+  Release();
+  StepSeconds(1);
+  Tap(Row(4, "Card"));
   DismissBox("msgTrophy");
   EXPECT_EQ(TextIn(12, "Tiers/Numeral"), "Ⅱ");
   EXPECT_TRUE(Row(12, "Tiers/Tier1").IsActiveSelf());

@@ -243,8 +243,9 @@ TEST(LocalServerTest, KilledUnderLoadItKeepsEveryAcknowledgedChangeAndNoHalfOfOn
       // The match in flight may have been stored without its reply getting out.
       ASSERT_THAT(stored, testing::AnyOf(wins[i], wins[i] + 1));
       ASSERT_EQ(info["user"]["coin"], 1000 + 40 * stored);
-      ASSERT_EQ(info["user"]["trophy"], 8 * stored);
-      ASSERT_EQ(ranked["trophy"], 8 * stored);
+      const int trophies = 25 * std::min(stored, 5) + 8 * std::max(stored - 5, 0);
+      ASSERT_EQ(info["user"]["trophy"], trophies);
+      ASSERT_EQ(ranked["trophy"], trophies);
       wins[i] = stored;
     }
   }

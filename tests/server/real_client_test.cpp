@@ -197,7 +197,7 @@ TEST_F(RealClientTest, AfterEveryOperationTheModelEqualsAFreshOne) {
   Lobby().CheckRanking(0);
   Ask(&WebServer::RankList, 0);
   EXPECT_EQ(Lobby().rankDic[0].top.size(), 100);
-  EXPECT_EQ(Lobby().rankDic[0].my->trophy, 24);
+  EXPECT_EQ(Lobby().rankDic[0].my->trophy, 75);
 
   const Data::Global& tables = Data::Global::Singleton();
   Web().TrophySet(tables.trophyList[1]);

@@ -28,7 +28,7 @@ Tables TestTables() {
       .trophyRoad = {{},
                      {.count = 8, .type = 0, .coin = 70},
                      {.count = 8, .type = 2, .hero = 5},
-                     {.count = 16, .type = 2, .hero = 2}},
+                     {.count = 30, .type = 2, .hero = 2}},
       .battlePass = {{}, {.point = 20, .type = 5, .freeType = 4, .freeValue = 6}, {.point = 999}},
       .rankRewards = std::vector<Data::RankRewardRow>(101, {.ruby = 30, .stone = 5}),
       .products = {
@@ -222,7 +222,7 @@ TEST_F(ServiceTest, NoRequestReachesAnotherPlayer) {
 
 TEST_F(ServiceTest, AMatchPaysTheHeroItBeganWith) {
   EXPECT_EQ(me.Play(false)["reward"].dump(), R"({"trophy":0,"coin":15,"point":10})");
-  EXPECT_EQ(me.Play(true)["reward"].dump(), R"({"trophy":8,"coin":40,"point":20})");
+  EXPECT_EQ(me.Play(true)["reward"].dump(), R"({"trophy":25,"coin":40,"point":20})");
   me.Send("boostCharge");
   const Json dropped = me.Start()["game"];
   const Json match = me.Start()["game"];
@@ -232,14 +232,36 @@ TEST_F(ServiceTest, AMatchPaysTheHeroItBeganWith) {
   EXPECT_EQ(finish["reward"].dump(), R"({"trophy":-4,"coin":30,"point":20})");
   EXPECT_EQ(finish["quest2"].dump(), "[3,10,10]");
 
-  EXPECT_EQ(me.User()["trophy"], 8);
-  EXPECT_EQ(me.Hero(5).dump(), R"({"code":5,"grade":1,"stone":0,"skin":0,"trophy":4,"win":1,)"
+  EXPECT_EQ(me.User()["trophy"], 25);
+  EXPECT_EQ(me.Hero(5).dump(), R"({"code":5,"grade":1,"stone":0,"skin":0,"trophy":21,"win":1,)"
                                R"("lose":2,"kill":12,"death":3,"assist":6,"id":"h5"})");
 
   Json huge = Player::Report(me.Start()["game"], true);
   huge["kill"] = INT32_MAX;
   me.Send("gameFinish", huge);
   EXPECT_EQ(me.Hero(5)["kill"], INT32_MAX);
+}
+
+// The player's trophies before the match decide: 4 x 25 = 100 is still a rookie's count.
+TEST_F(ServiceTest, ANewAccountLeavesTheRookieStageOnItsFifthWin) {
+  struct Match {
+    int hero;
+    bool win;
+    int change;
+    int total;
+  };
+  const Match matches[] = {{5, false, 0, 0},   {5, true, 25, 25},  {5, true, 25, 50},
+                           {6, true, 25, 75},  {6, false, -4, 75}, {5, true, 25, 100},
+                           {6, true, 25, 125}, {5, true, 8, 133},  {7, true, 8, 141},
+                           {5, false, -4, 141}};
+  for (int played = 0; played < std::ssize(matches); ++played) {
+    const Match& match = matches[played];
+    EXPECT_EQ(me.Play(match.win, match.hero)["reward"]["trophy"], match.change) << played;
+    EXPECT_EQ(me.User()["trophy"], match.total) << played;
+  }
+  EXPECT_EQ(me.Hero(5)["trophy"], 25 * 3 + 8 - 4);
+  EXPECT_EQ(me.Hero(6)["trophy"], 2 * 25 - 4);
+  EXPECT_EQ(me.Hero(7)["trophy"], 8);
 }
 
 TEST_F(ServiceTest, NineNearRivalsPlayOtherHeroesAndTheWinnersGainTrophies) {
@@ -271,7 +293,7 @@ TEST_F(ServiceTest, ATrialLastsHalfAnHourButItsMatchIsStillPaid) {
   const Json match = me.Start(9)["game"];
   now += 1;
   EXPECT_EQ(me.Start(9)["code"], 346);
-  EXPECT_EQ(me.Send("gameFinish", Player::Report(match, true))["reward"]["trophy"], 8);
+  EXPECT_EQ(me.Send("gameFinish", Player::Report(match, true))["reward"]["trophy"], 25);
   EXPECT_EQ(me.Hero(9)["adTime"]["_seconds"], kStart + 1800);
 }
 
@@ -369,7 +391,7 @@ TEST_F(ServiceTest, ASeasonsEndPostsRankRewardsOnceAndRestartsThePass) {
   EXPECT_EQ(info["seasonTime"], DateTime::FromUnixSeconds(now + 28 * kDay).ToUtcText());
   EXPECT_EQ(info["user"]["point"], 0);
   EXPECT_EQ(info["user"]["battlePass"], -1);
-  EXPECT_EQ(info["user"]["trophy"], 8);
+  EXPECT_EQ(info["user"]["trophy"], 25);
 
   now = kStart;
   EXPECT_EQ(me.Info()["season"], 3) << "a clock put back repeats no season";

@@ -62,11 +62,17 @@ void SettleRival(Call& call, const Match::Rival& rival, bool win) {
   call.store.SaveStanding(kOverallList, overall);
 }
 
+// A rookie's win is counted by the player's trophies before the match.
+int PlayerTrophyChange(const Account& account, const Hero& hero, bool win) {
+  if (win && account.trophy <= Rules::kRookieTrophies) return Rules::kRookieWinTrophies;
+  return TrophyChange(win, hero.trophy);
+}
+
 Receipt Pay(Account& account, Hero& hero, const Report& report, int64_t now) {
   const Rules::Payout& payout = report.win ? Rules::kWin : Rules::kLoss;
   const int factor = account.boost > now ? Rules::kBoostFactor : 1;
   const Receipt receipt{.match = report.match,
-                        .trophy = TrophyChange(report.win, hero.trophy),
+                        .trophy = PlayerTrophyChange(account, hero, report.win),
                         .coin = payout.coin * factor,
                         .point = payout.point * factor};
   MoveTrophies(hero.trophy, hero.trophyTime, receipt.trophy, now);

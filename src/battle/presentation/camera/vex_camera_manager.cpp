@@ -41,6 +41,10 @@ void VexCameraManager::Follow(UnitEntity& unit) {
   SetFollowingTarget(&unit);
 }
 
+void VexCameraManager::FollowFromDragging(UnitEntity& unit) {
+  if (singleton && singleton->currentState == State::MoveWithDragging) Follow(unit);
+}
+
 void VexCameraManager::SetBlockTouchForSkill(bool value) {
   if (singleton) singleton->blockMoveEventForSkillTouch = value;
 }

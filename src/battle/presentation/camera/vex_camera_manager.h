@@ -19,6 +19,9 @@ class VexCameraManager final : public Component {
   static void SetFollowingTarget(UnitEntity* unit);
   // Both of the above, to keep the rig on that unit.
   static void Follow(UnitEntity& unit);
+  // Follows the unit only while the rig is left to the player's drag, so that a focused ally or the
+  // closing flight keeps the camera.
+  static void FollowFromDragging(UnitEntity& unit);
   // Keeps a drag from panning the rig.
   static void SetBlockTouchForSkill(bool value);
   // Puts the rig on the followed unit, at its own height.

@@ -1,6 +1,7 @@
 #include "battle/presentation/controls/ui_button_auto.h"
 
 #include "ai/vex_component_ai.h"
+#include "battle/presentation/camera/vex_camera_manager.h"
 #include "battle/world/game_play_scene.h"
 #include "battle/world/unit_entity.h"
 #include "engine/core/fields.h"
@@ -17,6 +18,12 @@ void SetPlayerAI(AIType type) {
   if (const UnitEntity* hero = GamePlayScene::Player()) hero->AI()->SetAIType(type, true);
 }
 
+// The player now only watches the hero, so the camera goes with it, as once the stick moves.
+void SwitchOn() {
+  SetPlayerAI(AIType::Hero);
+  if (UnitEntity* hero = GamePlayScene::Player()) VexCameraManager::FollowFromDragging(*hero);
+}
+
 }  // namespace
 
 KV_COMPONENT(UIButtonAuto);
@@ -28,13 +35,17 @@ void UIButtonAuto::Describe(Fields& fields) {
 
 void UIButtonAuto::OnFirstFrame() {
   if (autoEffect) autoEffect->SetActive(isAuto);
-  if (isAuto) SetPlayerAI(AIType::Hero);
+  if (isAuto) SwitchOn();
 }
 
 void UIButtonAuto::OnClick() {
   isAuto = !isAuto;
   if (autoEffect) autoEffect->SetActive(isAuto);
-  SetPlayerAI(isAuto ? AIType::Hero : AIType::Player);
+  if (isAuto) {
+    SwitchOn();
+  } else {
+    SetPlayerAI(AIType::Player);
+  }
 }
 
 void UIButtonAuto::SetTempCommand() {

@@ -34,10 +34,7 @@ void VexInputEvent_GamePlay::Update() {
 
 // The destination stays one second ahead of the hero.
 void VexInputEvent_GamePlay::Steer(UnitEntity& hero, Vec2 direction) {
-  const VexCameraManager* rig = VexCameraManager::Singleton();
-  if (rig && rig->CurrentState() == VexCameraManager::State::MoveWithDragging) {
-    VexCameraManager::Follow(hero);
-  }
+  VexCameraManager::FollowFromDragging(hero);
   if (VexPlayerControlAI* control = hero.AI()->PlayerControlAI()) {
     const Vec3 heading(direction.x, 0, direction.y);
     control->MoveCommand(hero.Position() + heading * hero.combat->CurrentMoveSpeed());
