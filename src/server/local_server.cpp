@@ -9,6 +9,7 @@
 
 #include "engine/core/folder_claim.h"
 #include "server/certificate.h"
+#include "server/connection_deadlines.h"
 #include "server/service.h"
 
 namespace kv {
@@ -21,6 +22,9 @@ constexpr size_t kThreads = 8;
 // thread, and holds up stopping, until it times out.
 constexpr size_t kRequestsPerConnection = 100;
 constexpr time_t kIdleSeconds = 1;
+// The handshake and each request must be whole within this, counted from the accept or from the
+// reply before, so that a client that stalls keeps a thread from the others only briefly.
+constexpr auto kRequestAllowance = std::chrono::seconds(2);
 // A body that is too large is still read, up to this much, so that its sender hears the refusal.
 constexpr size_t kMaxReadBytes = 16 << 20;
 
@@ -39,8 +43,13 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
   return complete ? body : std::string();
 }
 
-void Configure(httplib::Server& https, Server::Service& service) {
-  https.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+void Configure(httplib::SSLServer& https, Server::Service& service,
+               Server::ConnectionDeadlines& deadlines) {
+  https.new_task_queue = [&deadlines] { return deadlines.NewQueue(kThreads); };
+  Server::ConnectionDeadlines::Watch(*https.ssl_context());
+  https.set_logger([](const httplib::Request& /*request*/, const httplib::Response& /*response*/) {
+    Server::ConnectionDeadlines::ReplySent();
+  });
   https.set_tcp_nodelay(true);
   https.set_keep_alive_timeout(kIdleSeconds);
   https.set_keep_alive_max_count(kRequestsPerConnection);
@@ -60,7 +69,9 @@ void Configure(httplib::Server& https, Server::Service& service) {
   });
   https.Post("[^]*", [&service](const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& read) {
-    const Server::Service::Response answer = service.Answer(request.path, ReadBody(request, read));
+    const std::string body = ReadBody(request, read);
+    Server::ConnectionDeadlines::RequestRead();
+    const Server::Service::Response answer = service.Answer(request.path, body);
     response.status = answer.status;
     response.set_content(answer.body, "application/json");
   });
@@ -80,6 +91,7 @@ struct LocalServer::Running {
       : claim(std::move(claim)),
         service(std::move(service)),
         certificate(files.certificate),
+        deadlines(kRequestAllowance),
         https(files.certificate.c_str(), files.key.c_str()) {}
 
   // Returns once it listens: a stop before that would be lost.
@@ -94,6 +106,7 @@ struct LocalServer::Running {
   std::unique_ptr<FolderClaim> claim;  // First, so that it is let go once the rest has gone.
   std::unique_ptr<Server::Service> service;
   std::filesystem::path certificate;
+  Server::ConnectionDeadlines deadlines;  // Before the server, whose workers it must outlast.
   httplib::SSLServer https;
   int port = 0;
   std::atomic<bool> ended = false;
@@ -118,7 +131,7 @@ std::unique_ptr<LocalServer> LocalServer::Start(Options options, std::string& er
   }
 
   auto running = std::make_unique<Running>(std::move(claim), std::move(service), files);
-  Configure(running->https, *running->service);
+  Configure(running->https, *running->service, running->deadlines);
   running->port = Bind(running->https, options.port);
   if (running->port == 0) {
     error = fmt::format("The server cannot listen on {}:{}", kHost, options.port);

@@ -1,8 +1,10 @@
 // The server as others meet it: over TLS, and as a program.
 #include "server/local_server.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/ssl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -21,14 +23,71 @@ namespace {
 namespace fs = std::filesystem;
 
 httplib::Result PostTo(const std::string& address, const fs::path& certificate,
-                       const std::string& path, const std::string& body) {
-  constexpr int kPatienceSeconds = 60;
+                       const std::string& path, const std::string& body,
+                       time_t patienceSeconds = 60) {
   httplib::Client client(address);
   client.set_ca_cert_path(certificate.string());
   client.set_tcp_nodelay(true);
-  client.set_read_timeout(kPatienceSeconds);
+  client.set_connection_timeout(patienceSeconds);
+  client.set_read_timeout(patienceSeconds);
   return client.Post(path, body, "application/json");
 }
+
+// A connection to the server that the test writes by hand, in the clear or over TLS. A read gives
+// up after a few seconds.
+class HandConnection {
+ public:
+  explicit HandConnection(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const timeval patience{.tv_sec = 6, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  }
+  HandConnection(const HandConnection&) = delete;
+  ~HandConnection() {
+    SSL_free(tls);
+    close(socket);
+  }
+
+  // Trusts any certificate: only the timing is tried here.
+  bool Secure(SSL_CTX& context) {
+    tls = SSL_new(&context);
+    SSL_set_fd(tls, socket);
+    return SSL_connect(tls) == 1;
+  }
+
+  void Send(std::string_view bytes) {
+    if (tls != nullptr) {
+      SSL_write(tls, bytes.data(), static_cast<int>(bytes.size()));
+    } else {
+      send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+  }
+
+  // The body of the next reply over TLS; empty when the connection ends first.
+  std::string ReplyBody() {
+    constexpr std::string_view kLength = "Content-Length: ";
+    std::string reply;
+    for (char bytes[4096];;) {
+      const size_t head = reply.find("\r\n\r\n");
+      const size_t length = reply.find(kLength);
+      if (head != std::string::npos && length < head) {
+        const size_t bodyLength = std::stoul(reply.substr(length + kLength.size()));
+        if (reply.size() >= head + 4 + bodyLength) return reply.substr(head + 4, bodyLength);
+      }
+      const int read = SSL_read(tls, bytes, sizeof bytes);
+      if (read <= 0) return {};
+      reply.append(bytes, read);
+    }
+  }
+
+ private:
+  int socket;
+  SSL* tls = nullptr;
+};
 
 // Starts korvane-server on the folder, with its standard output, and its errors too when asked,
 // into `output`.
@@ -146,6 +205,72 @@ TEST(LocalServerTest, TheProgramStopsCleanlyWhenAsked) {
     ServerProcess server(folder.Path());
     EXPECT_THAT(server.address, testing::StartsWith("https://127.0.0.1:"));
     EXPECT_EQ(server.Stop(signal), 0);
+  }
+}
+
+TEST(LocalServerTest, ClientsThatStallHoldUpOthersBrieflyAndAnOpenConnectionLasts) {
+  using namespace std::chrono_literals;
+  constexpr auto kAnswerWithin = 3s;
+  constexpr time_t kPatienceSeconds = 6;
+  // A record header that announces 512 bytes of a handshake, or a request; neither is ever ended.
+  const std::string kHandshake = std::string("\x16\x03\x01\x02\x00", 5) + std::string(512, '\0');
+  const std::string kRequest = "POST /main/version HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+  std::signal(SIGPIPE, SIG_IGN);
+  const TempFolder folder;
+  std::string error;
+  const auto server = LocalServer::Start({.dataDir = folder.Path()}, error);
+  ASSERT_NE(server, nullptr) << error;
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()),
+                                                              SSL_CTX_free);
+
+  // What each stalled connection gets through before it stalls.
+  enum class Before { Nothing, Handshake, OneRequest };
+  struct Stall {
+    const char* name;
+    int connections;  // The server has eight threads.
+    Before before;
+    std::string trickled;  // A byte every tenth of a second; nothing at all when empty.
+  };
+  for (const Stall& stall : {Stall{"silent", 16, Before::Nothing, ""},
+                             Stall{"handshake", 8, Before::Nothing, kHandshake},
+                             Stall{"request", 8, Before::Handshake, kRequest},
+                             Stall{"second request", 8, Before::OneRequest, kRequest}}) {
+    std::vector<std::unique_ptr<HandConnection>> stalled;
+    for (int i = 0; i < stall.connections; ++i) {
+      stalled.push_back(std::make_unique<HandConnection>(server->Port()));
+      if (stall.before != Before::Nothing) {
+        ASSERT_TRUE(stalled.back()->Secure(*tls)) << stall.name;
+      }
+      if (stall.before == Before::OneRequest) {
+        stalled.back()->Send(kRequest);
+        ASSERT_FALSE(stalled.back()->ReplyBody().empty()) << stall.name;
+      }
+    }
+    const std::jthread trickle([&](const std::stop_token& stop) {
+      for (char byte : stall.trickled) {
+        if (stop.stop_requested()) return;
+        for (const auto& connection : stalled) connection->Send({&byte, 1});
+        std::this_thread::sleep_for(100ms);
+      }
+    });
+    std::this_thread::sleep_for(200ms);
+
+    const auto asked = std::chrono::steady_clock::now();
+    const httplib::Result answer = PostTo(server->Address(), server->CertificatePath(),
+                                          "/main/version", "{}", kPatienceSeconds);
+    EXPECT_TRUE(answer && answer->status == 200) << stall.name;
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, kAnswerWithin) << stall.name;
+  }
+
+  // The allowance is for each request, not for the connection's life.
+  HandConnection open(server->Port());
+  ASSERT_TRUE(open.Secure(*tls));
+  for (int i = 0; i < 5; ++i) {
+    if (i > 0) std::this_thread::sleep_for(600ms);
+    open.Send(kRequest);
+    const std::string body = open.ReplyBody();
+    ASSERT_FALSE(body.empty()) << "request " << i;
+    EXPECT_EQ(Json::parse(body)["version"], "1.14");
   }
 }
 

@@ -1,6 +1,7 @@
 // The design of a behaviour tree, as immutable data, and the words in which one is written.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,7 +16,7 @@ enum class TreeResult { Running, Success, Failure };
 enum class Completion { All, Any };
 
 struct NodeOutline {
-  enum class Kind { Action, Sequence, Selector, Parallel, Decorator };
+  enum class Kind : uint8_t { Action, Sequence, Selector, Parallel, Decorator };
 
   Kind kind = Kind::Action;
   int id = 0;

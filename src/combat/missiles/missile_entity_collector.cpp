@@ -24,18 +24,22 @@ void MissileEntityCollector::Update() {
   if (!isActive) return;
   recentEnteredList.clear();
   const Vec3 position = selfMissile.Position();
+  // Every enemy is measured against every collecting missile in every frame, so the test stays
+  // small enough to inline and the rest waits for a unit that crosses the edge.
+  const auto isOutOfReach = [&](const UnitEntity& unit) {
+    const float reach = unit.size + missileSize;
+    return SqrLength(Flat(unit.Position() - position)) > reach * reach;
+  };
   bool hasChanged = false;
   for (const auto* enemies : GameWorld::Singleton()->EnemyLists(team)) {
-    for (UnitEntity* enemy : *enemies) hasChanged |= Track(*enemy, position);
+    for (UnitEntity* enemy : *enemies) {
+      hasChanged |= isOutOfReach(*enemy) ? Leave(*enemy) : Enter(*enemy);
+    }
   }
   if (hasChanged) listener->UnitCollectorHasChanged(*this);
 }
 
-bool MissileEntityCollector::Track(UnitEntity& unit, Vec3 position) {
-  const float reach = unit.size + missileSize;
-  if (SqrLength(Flat(unit.Position() - position)) > reach * reach) {
-    return std::erase(currentStoredList, &unit) > 0;
-  }
+bool MissileEntityCollector::Enter(UnitEntity& unit) {
   if (!listener->CheckCollectableCondition(unit)) return false;
   if (std::ranges::count(currentStoredList, &unit) > 0) return false;
   currentStoredList.push_back(&unit);

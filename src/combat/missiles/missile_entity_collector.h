@@ -1,6 +1,7 @@
 // Tells a listener which enemies a missile touches as it flies.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -44,8 +45,12 @@ class MissileEntityCollector {
   MissileObject& selfMissile;
 
  private:
-  // Whether the unit entered or left.
-  bool Track(UnitEntity& unit, Vec3 position);
+  // Whether the unit entered, for one within reach, or left, for one out of reach.
+  bool Enter(UnitEntity& unit);
+  bool Leave(UnitEntity& unit) {
+    // Most units are far from most missiles, and most missiles hold nobody.
+    return !currentStoredList.empty() && std::erase(currentStoredList, &unit) > 0;
+  }
 
   // Units and missiles are torn down together, so plain pointers do.
   std::vector<UnitEntity*> currentStoredList;
