@@ -13,14 +13,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A faulty file is held as null, so that it is reported once.
-std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+using Key = std::pair<std::type_index, std::string>;
+
+// A faulty file is held as null, so that it is reported once, and its fault is kept for those who
+// have to say why they cannot go on without it.
+std::map<Key, std::shared_ptr<void>> cache;
+std::map<Key, std::string> faults;
 
 std::mutex mountMutex;
 std::vector<fs::path> mounted;
 
 const GlobalReset kReset([] {
   cache.clear();
+  faults.clear();
   const std::lock_guard lock(mountMutex);
   mounted.clear();
 });
@@ -97,15 +102,23 @@ void Resources::Mount(const fs::path& folder) {
 
 std::shared_ptr<void> Resources::Obtain(std::type_index kind, std::string_view path,
                                         const Reader& read, Decoder decode) {
-  std::pair key(kind, std::string(path));
+  Key key(kind, std::string(path));
   if (const auto cached = cache.find(key); cached != cache.end()) return cached->second;
 
   const std::optional<ResourceFile> file = read();
   if (!file) return nullptr;
   std::string error;
   const std::shared_ptr<void> resource = decode(*file, error);
-  if (!resource) Log::Error("{}: {}", file->file.string(), error);
+  if (!resource) {
+    std::string& fault = faults[key] = fmt::format("{}: {}", file->file.string(), error);
+    Log::Error("{}", fault);
+  }
   return cache[std::move(key)] = resource;
+}
+
+std::string Resources::Fault(std::type_index kind, std::string_view path) {
+  const auto fault = faults.find(Key(kind, std::string(path)));
+  return fault != faults.end() ? fault->second : "";
 }
 
 }  // namespace kv
