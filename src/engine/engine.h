@@ -43,7 +43,6 @@ class Engine {
 
   std::unique_ptr<Window> window;
   bool drawOnDemand = false;
-  bool offscreen = false;
   std::unique_ptr<AudioMixer> mixer;
 };
 
