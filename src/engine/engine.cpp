@@ -37,7 +37,6 @@ std::unique_ptr<Engine> Engine::Start(const EngineOptions& options) {
         Window::Open({options.title, options.width, options.height, options.offscreen});
     if (!engine->window) return nullptr;
     engine->drawOnDemand = options.drawOnDemand;
-    engine->offscreen = options.offscreen;
     UiSystem::Start();
   }
 
@@ -98,7 +97,7 @@ int Engine::Run() {
 }
 
 void Engine::ShowFailure() {
-  if (!window || offscreen || Runtime::FailReason().empty()) return;
+  if (!window || !window->IsShown() || Runtime::FailReason().empty()) return;
   // The box is quiet: it needs no more than a few frames a second.
   constexpr auto kFrame = std::chrono::milliseconds(50);
 

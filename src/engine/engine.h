@@ -47,7 +47,6 @@ class Engine {
 
   std::unique_ptr<Window> window;
   bool drawOnDemand = false;
-  bool offscreen = false;
   bool places = false;
   std::unique_ptr<AudioMixer> mixer;
 };

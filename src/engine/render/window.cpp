@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/render/gpu_object.h"
@@ -99,6 +100,11 @@ Window::~Window() {
   }
   if (window) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::IsShown() const {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::string_view(driver) != "offscreen";
 }
 
 void Window::TrackSize() {

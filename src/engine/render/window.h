@@ -37,6 +37,9 @@ class Window {
   // Tells the Screen the window's present size.
   void TrackSize();
   void Present();
+  // False when the video driver draws into memory only, as one chosen by SDL_VIDEODRIVER may:
+  // nobody could read or close what it shows.
+  bool IsShown() const;
 
  private:
   Window() = default;

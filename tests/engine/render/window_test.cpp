@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "engine/core/runtime.h"
+#include "engine/engine.h"
 #include "engine/render/failure_box.h"
 
 namespace kv {
@@ -68,6 +72,16 @@ TEST(FailureBoxTest, TheReasonIsWrittenWithinThePanelInEitherTypeface) {
     const Ink tall = inkOf(FailureBox::Paint("Il", kWidth, kHeight, builtIn));
     EXPECT_GE(tall.top - tall.bottom, 7) << builtIn;
   }
+}
+
+// A window that draws into memory, as the environment may choose, has nobody to close its box.
+TEST(FailureBoxTest, AWindowThatNobodySeesEndsAtOnceWithTheFailure) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::unique_ptr<Engine> engine = Engine::Start({.headless = false, .width = 320, .height = 180});
+  unsetenv("SDL_VIDEODRIVER");
+  ASSERT_NE(engine, nullptr);
+  Runtime::Fail("Models/Hero/Rowan.glb: cut short");
+  EXPECT_EQ(engine->Run(), 1);
 }
 
 }  // namespace
