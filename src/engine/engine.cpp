@@ -40,6 +40,7 @@ std::unique_ptr<Engine> Engine::Start(const EngineOptions& options) {
     UiSystem::Start();
   }
 
+  engine->places = !options.headless;
   Runtime::SetDataDir(options.dataDir);
   if (!options.dataDir.empty()) Settings::Open(options.dataDir / "settings.json");
   if (!options.headless && !options.offscreen) {
@@ -58,9 +59,12 @@ void Engine::Step(float seconds) {
     window->TrackSize();
     DebugDraw::Clear();
   }
+  if (places) UiSystem::FitCanvases();
   UiSystem::BeginFrame();
   Runtime::UpdateObjects();
+  if (places) Runtime::PlaceObjects();
   UiSystem::FinishFrame();
+  if (places) UiSystem::LayOut();
   if (window) Draw();
 
   Runtime::EndFrame();

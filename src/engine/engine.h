@@ -33,6 +33,10 @@ class Engine {
   // Steps in real time, at the target frame rate, until the game quits. Gives the exit code.
   int Run();
 
+  // With no window the layouts and the place hooks, which only a picture shows, are skipped. This
+  // runs them all the same, for a test that touches things or looks at where they are.
+  void PlaceUnseen() { places = true; }
+
  private:
   Engine() = default;
 
@@ -43,6 +47,7 @@ class Engine {
 
   std::unique_ptr<Window> window;
   bool drawOnDemand = false;
+  bool places = false;
   std::unique_ptr<AudioMixer> mixer;
 };
 

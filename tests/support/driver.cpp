@@ -77,6 +77,11 @@ bool ExpectReachable(const GameObject& object) {
 
 }  // namespace
 
+void Driver::Drive(Engine& next) {
+  engine = &next;
+  engine->PlaceUnseen();
+}
+
 void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) engine->Step(kFrameSeconds);
 }

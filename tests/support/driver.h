@@ -25,7 +25,8 @@ class Driver {
   static constexpr float kFrameSeconds = 1.0f / 60;
   static constexpr float kPatience = 30;  // Seconds of game time.
 
-  explicit Driver(Engine& engine) : engine(&engine) {}
+  // A player looks at the screen, so with no window the engine places all the same.
+  explicit Driver(Engine& engine) { Drive(engine); }
 
   void Step(int frames = 1);
   void StepSeconds(float seconds);
@@ -86,7 +87,7 @@ class Driver {
  protected:
   // For a fixture that starts its engine later, or more than once.
   Driver() = default;
-  void Drive(Engine& next) { engine = &next; }
+  void Drive(Engine& next);
 
  private:
   bool Await(const std::function<bool()>& condition, float seconds,

@@ -32,6 +32,7 @@ struct AnimatorController {
   };
 
   static constexpr std::string_view kExtensions[] = {".json"};
+  static constexpr bool kKeptAcrossReset = true;
   static std::shared_ptr<AnimatorController> Decode(const ResourceFile& file, std::string& error);
 
   std::string defaultState;

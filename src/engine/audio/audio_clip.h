@@ -15,6 +15,7 @@ struct ResourceFile;
 class AudioClip {
  public:
   static constexpr std::string_view kExtensions[] = {".wav"};
+  static constexpr bool kKeptAcrossReset = true;
   static std::shared_ptr<AudioClip> Decode(const ResourceFile& file, std::string& error);
 
   AudioClip(std::string name, Waveform wave) : name(std::move(name)), wave(std::move(wave)) {}

@@ -81,7 +81,7 @@ class Component : public Trackable {
   friend class Scene;
   friend class Runtime;
 
-  enum Hook { kFixedStep, kFrame, kPose, kLateFrame, kHookCount };
+  enum Hook { kFixedStep, kFrame, kPose, kLateFrame, kPlace, kHookCount };
 
   // In the order of a frame; routines resume between OnFrame and OnPose. A hook that is not
   // overridden takes its component off that hook's list, so it is never visited again.
@@ -89,6 +89,10 @@ class Component : public Trackable {
   virtual void OnFrame() { unwantedHooks |= 1 << kFrame; }
   virtual void OnPose() { unwantedHooks |= 1 << kPose; }
   virtual void OnLateFrame() { unwantedHooks |= 1 << kLateFrame; }
+  // Places what only a picture shows, such as a field over its unit. It runs after the late hooks
+  // where there is a window, and with none only if the engine was asked to place all the same, so
+  // nothing that the game decides may be done here.
+  virtual void OnPlace() { unwantedHooks |= 1 << kPlace; }
 
   // Runs whichever hooks the present state of component and object calls for.
   void Refresh();

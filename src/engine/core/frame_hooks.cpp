@@ -30,7 +30,7 @@ struct HookList {
   }
 };
 
-std::array<HookList, 4> lists;
+std::array<HookList, 5> lists;
 std::vector<Entry> newcomers;  // Enabled, and still owed their first-frame hook.
 
 const GlobalReset kReset([] {
@@ -73,6 +73,10 @@ void FrameHooks::StartNewcomers() {
 
 void FrameHooks::Run(Component::Hook hook, void (Component::*call)()) {
   StartNewcomers();
+  Visit(hook, call);
+}
+
+void FrameHooks::Visit(Component::Hook hook, void (Component::*call)()) {
   HookList& list = lists[hook];
   list.AdmitArrivals();
 

@@ -15,20 +15,31 @@ namespace fs = std::filesystem;
 
 using Key = std::pair<std::type_index, std::string>;
 
-// A faulty file is held as null, so that it is reported once, and its fault is kept for those who
-// have to say why they cannot go on without it.
-std::map<Key, std::shared_ptr<void>> cache;
+struct Entry {
+  std::shared_ptr<void> resource;  // A faulty file is held as null, so that it is reported once.
+  bool keptAcrossReset = false;
+  bool fromEarlierGame = false;
+};
+
+std::map<Key, Entry> cache;
+// Of the faulty files, for those who have to say why they cannot go on without one.
 std::map<Key, std::string> faults;
 
 std::mutex mountMutex;
 std::vector<fs::path> mounted;
 
 const GlobalReset kReset([] {
-  cache.clear();
+  std::erase_if(cache, [](const auto& entry) { return !entry.second.keptAcrossReset; });
+  for (auto& [key, entry] : cache) entry.fromEarlierGame = true;
   faults.clear();
   const std::lock_guard lock(mountMutex);
   mounted.clear();
 });
+
+bool AnyMounted() {
+  const std::lock_guard lock(mountMutex);
+  return !mounted.empty();
+}
 
 std::vector<fs::path> Roots() {
   static const fs::path shipped = ProgramFile().parent_path().parent_path() / "resources";
@@ -89,31 +100,39 @@ std::vector<std::string> Resources::List(std::string_view folder) {
 }
 
 void Resources::UnloadUnused() {
-  // Dropping a material can leave its texture unused in turn.
-  const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
+  // Dropping a material can leave its texture unused in turn. What an earlier game left is kept
+  // for the games to come, whoever holds it now.
+  const auto unused = [](const auto& entry) {
+    return entry.second.resource.use_count() == 1 && !entry.second.fromEarlierGame;
+  };
   while (std::erase_if(cache, unused) > 0) {
   }
 }
 
 void Resources::Mount(const fs::path& folder) {
+  std::erase_if(cache, [](const auto& entry) { return entry.second.fromEarlierGame; });
   const std::lock_guard lock(mountMutex);
   mounted.push_back(folder);
 }
 
 std::shared_ptr<void> Resources::Obtain(std::type_index kind, std::string_view path,
-                                        const Reader& read, Decoder decode) {
+                                        const Reader& read, Decoder decode, bool keptAcrossReset) {
   Key key(kind, std::string(path));
-  if (const auto cached = cache.find(key); cached != cache.end()) return cached->second;
+  if (const auto cached = cache.find(key); cached != cache.end()) return cached->second.resource;
 
   const std::optional<ResourceFile> file = read();
   if (!file) return nullptr;
   std::string error;
-  const std::shared_ptr<void> resource = decode(*file, error);
+  std::shared_ptr<void> resource = decode(*file, error);
   if (!resource) {
     std::string& fault = faults[key] = fmt::format("{}: {}", file->file.string(), error);
     Log::Error("{}", fault);
   }
-  return cache[std::move(key)] = resource;
+  // A faulty file is reported again by the next game, and a mounted folder is gone after the reset.
+  const bool kept = keptAcrossReset && resource && !AnyMounted();
+  Entry& entry = cache[std::move(key)];
+  entry = {std::move(resource), kept};
+  return entry.resource;
 }
 
 std::string Resources::Fault(std::type_index kind, std::string_view path) {

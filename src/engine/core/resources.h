@@ -25,6 +25,13 @@ struct ResourceFile {
 //   static constexpr std::string_view kExtensions[] = {".png", ".svg"};
 //   // Gives null and the reason when the file is faulty.
 //   static std::shared_ptr<Texture> Decode(const ResourceFile& file, std::string& error);
+//
+// A kind that is plain data, which nobody changes once it is decoded, may add
+//
+//   static constexpr bool kKeptAcrossReset = true;
+//
+// and then the global reset keeps what was read from the shipped files with no folder mounted, so
+// that the next game need not decode it again.
 class Resources {
  public:
   using Extensions = std::span<const std::string_view>;
@@ -72,11 +79,12 @@ class Resources {
   // The paths of all resources under a folder, sorted.
   static std::vector<std::string> List(std::string_view folder);
 
-  // Drops what nobody holds.
+  // Drops what nobody holds, but for what an earlier game kept.
   static void UnloadUnused();
 
   // Searches `folder` before all others, until the next global reset. From the start, the search
-  // covers resources/authored and then resources/generated, beside the program's own folder.
+  // covers resources/authored and then resources/generated, beside the program's own folder. What
+  // an earlier game kept is dropped, so that the folder's files win over it.
   static void Mount(const std::filesystem::path& folder);
 
  private:
@@ -89,10 +97,11 @@ class Resources {
                               std::string& error) -> std::shared_ptr<void> {
       return T::Decode(file, error);
     };
-    return std::static_pointer_cast<T>(Obtain(typeid(T), path, read, decode));
+    constexpr bool keptAcrossReset = requires { requires T::kKeptAcrossReset; };
+    return std::static_pointer_cast<T>(Obtain(typeid(T), path, read, decode, keptAcrossReset));
   }
   static std::shared_ptr<void> Obtain(std::type_index kind, std::string_view path,
-                                      const Reader& read, Decoder decode);
+                                      const Reader& read, Decoder decode, bool keptAcrossReset);
   static std::string Fault(std::type_index kind, std::string_view path);
 };
 

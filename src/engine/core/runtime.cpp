@@ -56,6 +56,8 @@ void Runtime::UpdateObjects() {
   FrameHooks::RunLateFrame();
 }
 
+void Runtime::PlaceObjects() { FrameHooks::RunPlace(); }
+
 void Runtime::EndFrame() {
   RoutineScheduler::ResumeAtEndOfFrame();
   Scene::DestroyDoomed();

@@ -13,6 +13,8 @@ class Runtime {
   static void BeginFrame(float realSeconds);
   static void UpdateObjects();
   static void EndFrame();
+  // Between the second and the third, where something may show what it places: the place hooks.
+  static void PlaceObjects();
 
   static void NotifyPause(bool paused);
   static void NotifyFocus(bool focused);

@@ -14,6 +14,7 @@ struct ResourceFile;
 class Template {
  public:
   static constexpr std::string_view kExtensions[] = {".json"};
+  static constexpr bool kKeptAcrossReset = true;
   static std::shared_ptr<Template> Decode(const ResourceFile& file, std::string& error);
 
   // The root object's name: the file's own, unless it gives another.

@@ -18,6 +18,7 @@ struct ResourceFile;
 // Where each named sprite lies in the particle texture.
 struct ParticleSprites {
   static constexpr std::string_view kExtensions[] = {".json"};
+  static constexpr bool kKeptAcrossReset = true;
   static std::shared_ptr<ParticleSprites> Decode(const ResourceFile& file, std::string& error);
 
   // Reads a sprite's name and gives its texture coordinates; empty when the field is left out.
@@ -118,6 +119,7 @@ struct ParticleEmitter {
 
 struct ParticleLook {
   static constexpr std::string_view kExtensions[] = {".json"};
+  static constexpr bool kKeptAcrossReset = true;
   static std::shared_ptr<ParticleLook> Decode(const ResourceFile& file, std::string& error);
 
   Rect motif;  // For a style that names none.

@@ -59,6 +59,7 @@ class Model {
   };
 
   static constexpr std::string_view kExtensions[] = {".glb", ".gltf"};
+  static constexpr bool kKeptAcrossReset = true;
   static std::shared_ptr<Model> Decode(const ResourceFile& file, std::string& error);
 
   std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();

@@ -1,5 +1,6 @@
 // Components that place their children, or size their own object. They act once a frame, after the
-// late hooks, and skip inactive children.
+// place hooks, and skip inactive children. With no window they wait for Rebuild, unless the engine
+// was asked to place all the same.
 #pragma once
 
 #include <vector>

@@ -42,6 +42,7 @@ std::shared_ptr<Info::User> MakeUser(int code, int grade) {
 }  // namespace
 
 Battle::Battle() : game(Game::Start({})) {
+  game->GetEngine().PlaceUnseen();
   Resources::Mount(resources.Path());
   game->PrepareWithoutTitle();
   GameManager::InitRandom(1);

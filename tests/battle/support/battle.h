@@ -32,7 +32,8 @@ class Battle {
   static constexpr Roster kDefaultRoster = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
   // Starts the game and loads its tables, which a test may then replace. The seed is 1, and the
-  // player is past the rookie bonus. There is no server.
+  // player is past the rookie bonus. There is no server. The HUD and effects are placed as with a
+  // window, so that tests can look at where they are.
   Battle();
   ~Battle();
 

@@ -33,6 +33,7 @@ class HookProbe : public Component {
   void OnFirstFrame() override { Note("first"); }
   void OnFrame() override { Note("frame"); }
   void OnLateFrame() override { Note("late"); }
+  void OnPlace() override { Note("place"); }
   void OnDisabled() override { Note("disabled"); }
   void OnDestroyed() override { Note("destroyed"); }
   void OnQuit() override { Note("quit"); }

@@ -22,6 +22,27 @@ TEST_F(ObjectTest, HooksRunByOrderThenAge) {
   EXPECT_THAT(Calls(), ElementsAre("b.frame", "a.frame", "b.late", "a.late", "a.quit", "b.quit"));
 }
 
+// With no window nothing is placed unless asked for, and a newcomer starts at the same moment
+// either way.
+TEST_F(ObjectTest, PlaceHooksRunAfterTheLateOnesOnlyWhereSomethingMayShowThem) {
+  HookProbe* a = MakeProbe("a");
+  Step();
+  EXPECT_THAT(Calls(), ElementsAre("a.created", "a.enabled", "a.first", "a.frame", "a.late"));
+
+  engine->PlaceUnseen();
+  MakeProbe("b", nullptr, -1);
+  a->on["late"] = [] {
+    if (!Scene::Find("c")) MakeProbe("c");
+  };
+  Calls();
+  Step();
+  EXPECT_THAT(Calls(), ElementsAre("b.first", "b.frame", "a.frame", "b.late", "a.late", "c.created",
+                                   "c.enabled", "b.place", "a.place"));
+  Step();
+  EXPECT_THAT(Calls(), ElementsAre("c.first", "b.frame", "a.frame", "c.frame", "b.late", "a.late",
+                                   "c.late", "b.place", "a.place", "c.place"));
+}
+
 TEST_F(ObjectTest, CreationWaitsForActivationAndAFlickerCostsNoFrame) {
   GameObject* parent = GameObject::Create("parent");
   parent->SetActive(false);

@@ -4,6 +4,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/core/template.h"
 
 namespace kv {
 namespace {
@@ -111,6 +112,50 @@ TEST_F(CoreTest, ResourcesAreSharedUntilUnusedAndStayInsideTheirRoots) {
   EXPECT_FALSE(Resources::Load<Note>("Notes/Missing"));
   EXPECT_FALSE(Resources::Load<Note>("Notes/../Notes/C"));
   EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// Any ".json" file: one kind that is not kept across the reset, and one that is kept but finds
+// every file faulty.
+struct Page {
+  static constexpr std::string_view kExtensions[] = {".json"};
+  static std::shared_ptr<Page> Decode(const ResourceFile&, std::string&) {
+    return std::make_shared<Page>();
+  }
+};
+struct FaultyPage {
+  static constexpr std::string_view kExtensions[] = {".json"};
+  static constexpr bool kKeptAcrossReset = true;
+  static std::shared_ptr<FaultyPage> Decode(const ResourceFile&, std::string& error) {
+    error = "it is never whole";
+    return nullptr;
+  }
+};
+
+TEST(ResourceResetTest, ShippedPlainDataOutlivesTheResetUntilAFolderIsMounted) {
+  constexpr std::string_view kShipped = "Prefabs/ETC/Shadow";
+  std::weak_ptr<Template> kept;
+  std::weak_ptr<Page> dropped;
+  for (int game = 1; game <= 2; ++game) {
+    const std::unique_ptr<Engine> engine = Engine::Start({});
+    Resources::UnloadUnused();
+    const std::shared_ptr<Template> layout = Resources::Load<Template>(kShipped);
+    ASSERT_TRUE(layout);
+    if (game == 2) {
+      EXPECT_EQ(layout, kept.lock()) << "Decoded again";
+      EXPECT_TRUE(dropped.expired()) << "A kind that may change outlived the reset";
+    }
+    kept = layout;
+    dropped = Resources::Load<Page>(kShipped);
+    EXPECT_FALSE(Resources::Load<FaultyPage>(kShipped));
+    EXPECT_EQ(Log::ErrorCount(), 1) << "Each game reports a faulty file once";
+  }
+
+  TempFolder folder;
+  const std::unique_ptr<Engine> engine = Engine::Start({});
+  Resources::Mount(folder.Path());
+  folder.Write(std::string(kShipped) + ".json", R"({"name": "Mine"})");
+  EXPECT_EQ(Resources::Load<Template>(kShipped)->Name(), "Mine");
+  EXPECT_TRUE(kept.expired());
 }
 
 }  // namespace

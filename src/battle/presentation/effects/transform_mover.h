@@ -24,7 +24,7 @@ class TransformMover final : public Component {
 
  private:
   void OnAttached() override;
-  void OnLateFrame() override { Follow(); }
+  void OnPlace() override { Follow(); }
 
   void Follow();
   Vec3 PullTowardsCamera(Vec3 position);

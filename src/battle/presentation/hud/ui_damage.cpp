@@ -59,7 +59,8 @@ void UIDamage::Set3Hit(bool isHit) { scales = isHit ? kCriticalScales : kGentleS
 void UIDamage::Show(int value, const UnitEntity& victim) {
   damage = std::min(value, kLargest);
   target = &victim;
-  if (Follow(0)) SetActive(true);
+  lift = 0;
+  if (Field()) SetActive(true);
 }
 
 void UIDamage::OnEnabled() {
@@ -86,12 +87,13 @@ void UIDamage::SetAlpha(float alpha) {
   critBackBoard->SetAlpha(alpha);
 }
 
-bool UIDamage::Follow(float lift) {
-  const RectTransform* field =
-      target && target->isUIVisible ? target->infoUI->GetUIObject() : nullptr;
-  if (!field) return false;
-  GetTransform().SetOffset(Vec3(field->AnchoredPosition() + Vec2(0, kHeightOverField + lift), 0));
-  return true;
+const RectTransform* UIDamage::Field() const {
+  return target && target->isUIVisible ? target->infoUI->GetUIObject() : nullptr;
+}
+
+void UIDamage::OnPlace() {
+  if (const RectTransform* field = Field())
+    GetTransform().SetOffset(Vec3(field->AnchoredPosition() + Vec2(0, kHeightOverField + lift), 0));
 }
 
 void UIDamage::SetScale(float scale) {
@@ -99,9 +101,8 @@ void UIDamage::SetScale(float scale) {
 }
 
 Routine UIDamage::CoDamage() {
-  float lift = 0;
   // The time moves on before each step, so the run ends in the step that reaches 1.
-  for (float t = Time::Delta() / kSeconds; t < 1 && Follow(lift); t += Time::Delta() / kSeconds) {
+  for (float t = Time::Delta() / kSeconds; t < 1 && Field(); t += Time::Delta() / kSeconds) {
     if (t < kPopEnd) {
       SetScale(Lerp(scales.start, scales.middle, t / kPopEnd));
     } else if (t <= kFadeStart) {

@@ -11,6 +11,7 @@ namespace kv {
 
 class GridLayoutGroup;
 class Image;
+class RectTransform;
 class Sprite;
 class UnitEntity;
 
@@ -47,11 +48,12 @@ class UIDamage final : public Component {
 
  private:
   void OnEnabled() override;
+  void OnPlace() override;
 
   void SetSprite();
   void SetAlpha(float alpha);
-  // False when there is nothing to follow, or the player may not see it.
-  bool Follow(float lift);
+  // The victim's; null when there is nothing to follow, or the player may not see it.
+  const RectTransform* Field() const;
   void SetScale(float scale);
   Routine CoDamage();
 
@@ -61,6 +63,7 @@ class UIDamage final : public Component {
 
   const DigitSprites* spriteCollection = nullptr;  // The pool's, which is this entry's parent.
   Handle<const UnitEntity> target;
+  float lift = 0;  // Over the usual height, as it rises at the end.
   Scales scales{1, 1, 1};
   int damage = kNoDigits;
 };

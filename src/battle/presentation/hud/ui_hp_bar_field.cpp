@@ -44,7 +44,7 @@ void UIHpBarField::Init(UnitEntity& entity) {
   SetActive(false);
 }
 
-void UIHpBarField::OnLateFrame() {
+void UIHpBarField::OnPlace() {
   if (!unitEntity) return;
   ShowBars();
   UpdatePosition();

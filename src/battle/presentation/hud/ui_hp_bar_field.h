@@ -22,7 +22,7 @@ class UIHpBarField final : public Component {
   void Describe(Fields& fields) override;
 
  private:
-  void OnLateFrame() override;
+  void OnPlace() override;
 
   void ShowBars();
 
