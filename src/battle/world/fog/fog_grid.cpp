@@ -80,6 +80,11 @@ FogGrid::Stencil::Stencil(int sqrRadius, float inner) : sqrRadius(sqrRadius), in
     });
   }
   for (const auto& [place, shadow] : shadowByRowAndColumn) {
+    if (blockerRows.empty() || blockerRows.back().y != place.first) {
+      blockerRows.push_back({place.first, place.second, place.second, blockers.size(), 0});
+    }
+    blockerRows.back().last = place.second;
+    blockerRows.back().end = blockers.size() + 1;
     blockers.emplace_back(place.second, place.first);
     reach = std::max({reach, std::abs(place.first), std::abs(place.second)});
     shadows.insert(shadows.end(), shadow.begin(), shadow.end());
@@ -160,11 +165,17 @@ void FogGrid::RevealInSight(const Area& area, float inner, Layer& visible) {
   shadowed.assign(wordCount, 0);
   // An eye with no obstacle near it casts no shadow.
   if (!IsOpenAround(area.center, stencil.reach)) {
-    for (size_t blocker = 0; blocker < stencil.blockers.size(); ++blocker) {
-      if (!IsObstacle(area.center + stencil.blockers[blocker])) continue;
-      const std::uint64_t* shadow = &stencil.shadows[blocker * wordCount];
-      const auto [first, end] = stencil.shadowWords[blocker];
-      for (size_t word = first; word < end; ++word) shadowed[word] |= shadow[word];
+    for (const Stencil::BlockerRow& row : stencil.blockerRows) {
+      // Most rows of blockers hold no obstacle, and the shadows join in any order.
+      const Cell first = area.center + Cell(row.first, row.y);
+      const Cell last = area.center + Cell(row.last, row.y);
+      if (Contains(first) && Contains(last) && ObstaclesIn(first, last + 1) == 0) continue;
+      for (size_t blocker = row.begin; blocker < row.end; ++blocker) {
+        if (!IsObstacle(area.center + stencil.blockers[blocker])) continue;
+        const std::uint64_t* shadow = &stencil.shadows[blocker * wordCount];
+        const auto [begin, end] = stencil.shadowWords[blocker];
+        for (size_t word = begin; word < end; ++word) shadowed[word] |= shadow[word];
+      }
     }
   }
 
@@ -196,9 +207,13 @@ bool FogGrid::IsOpenAround(Cell center, int reach) {
   const Cell begin = center - reach;
   const Cell end = center + reach + 1;
   if (!Contains(begin) || end.x > size || end.y > size) return false;
+  return ObstaclesIn(begin, end) == 0;
+}
+
+int FogGrid::ObstaclesIn(Cell begin, Cell end) const {
+  const int side = size + 1;
   return obstacleCounts[end.x + end.y * side] - obstacleCounts[begin.x + end.y * side] -
-             obstacleCounts[end.x + begin.y * side] + obstacleCounts[begin.x + begin.y * side] ==
-         0;
+         obstacleCounts[end.x + begin.y * side] + obstacleCounts[begin.x + begin.y * side];
 }
 
 void FogGrid::FillCache(Revealer& revealer) const {

@@ -70,8 +70,17 @@ class FogGrid {
 
     std::vector<Cell> targets;  // Offsets from the eye, row by row.
     std::vector<Row> rows;
-    std::vector<Cell> blockers;  // Offsets that some line passes.
-    int reach = 0;               // The farthest blocker along either axis.
+    std::vector<Cell> blockers;  // Offsets that some line passes, row by row.
+    // The blockers of one row, from `begin` to `end`, lie from column `first` to `last`.
+    struct BlockerRow {
+      int y;
+      int first;
+      int last;
+      size_t begin;
+      size_t end;
+    };
+    std::vector<BlockerRow> blockerRows;
+    int reach = 0;  // The farthest blocker along either axis.
     size_t wordCount = 0;
     std::vector<std::uint64_t> shadows;  // For each blocker, one bit a target.
     // For each blocker, the first word of its shadow that has a bit set and the one past the last.
@@ -87,6 +96,8 @@ class FogGrid {
   const Stencil& StencilFor(int sqrRadius, float inner);
   // Whether the square of cells within `reach` of `center` lies on the grid and holds no obstacle.
   bool IsOpenAround(Cell center, int reach);
+  // How many obstacles lie from `begin` up to, but not including, `end`; both on the grid.
+  int ObstaclesIn(Cell begin, Cell end) const;
 
   void RevealDisc(const Area& area, Layer& visible) const;
   void RevealInSight(const Area& area, float inner, Layer& visible);
