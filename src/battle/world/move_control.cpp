@@ -19,8 +19,9 @@ std::array<std::uint32_t, 3> Bits(Vec3 v) { return std::bit_cast<std::array<std:
 
 void MoveControl::Move(Vec3 direction) {
   if (currStatus == Status::Pause) return;
-  if (Normalized(direction) == kZero) return Stop();
-  moveDirection = Normalized(direction);
+  const Vec3 normalized = Normalized(direction);
+  if (normalized == kZero) return Stop();
+  moveDirection = normalized;
   distanceLeft = kInfinity;
   currStatus = Status::Move;
 }
