@@ -52,6 +52,18 @@ void ForEachCell(Cell begin, Cell end, Visit visit) {
   }
 }
 
+// Whether no bit from `begin` up to, but not including, `end` is set.
+bool IsClearOfBits(const std::vector<std::uint64_t>& bits, size_t begin, size_t end) {
+  for (size_t word = begin / kBitsPerWord; word * kBitsPerWord < end; ++word) {
+    std::uint64_t mask = ~std::uint64_t{0};
+    if (word == begin / kBitsPerWord) mask &= mask << begin % kBitsPerWord;
+    if ((word + 1) * kBitsPerWord > end)
+      mask &= ~std::uint64_t{0} >> ((word + 1) * kBitsPerWord - end);
+    if ((bits[word] & mask) != 0) return false;
+  }
+  return true;
+}
+
 bool IsWithin(Cell cell, Cell begin, Cell end) {
   return cell.x >= begin.x && cell.x < end.x && cell.y >= begin.y && cell.y < end.y;
 }
@@ -184,7 +196,14 @@ void FogGrid::RevealInSight(const Area& area, float inner, Layer& visible) {
     if (first.y < area.begin.y || first.y >= area.end.y) continue;
     const int begin = std::max(first.x, area.begin.x);
     const int end = std::min(first.x + row.count, area.end.x);
+    if (begin >= end) continue;
     std::uint8_t* cells = &visible[IndexOf({0, first.y})];
+    // Most rows lie wholly in sight, and are filled at once.
+    const size_t firstIndex = row.index + (begin - first.x);
+    if (IsClearOfBits(shadowed, firstIndex, firstIndex + (end - begin))) {
+      std::fill(cells + begin, cells + end, kRevealed);
+      continue;
+    }
     for (int x = begin; x < end; ++x) {
       const size_t index = row.index + (x - first.x);
       if ((shadowed[index / kBitsPerWord] >> index % kBitsPerWord & 1) == 0) cells[x] = kRevealed;
