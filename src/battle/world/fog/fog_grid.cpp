@@ -1,5 +1,6 @@
 #include "battle/world/fog/fog_grid.h"
 
+#include <bit>
 #include <map>
 
 namespace kv {
@@ -105,6 +106,13 @@ FogGrid::Stencil::Stencil(int sqrRadius, float inner) : sqrRadius(sqrRadius), in
     const auto last = std::ranges::find_if(shadow.rbegin(), shadow.rend(), isSet).base();
     shadowWords.emplace_back(first - shadow.begin(), std::max(first, last) - shadow.begin());
   }
+  for (BlockerRow& row : blockerRows) {
+    row.columns = blockerAt.size();
+    blockerAt.resize(blockerAt.size() + (row.last - row.first + 1), -1);
+    for (size_t blocker = row.begin; blocker < row.end; ++blocker) {
+      blockerAt[row.columns + (blockers[blocker].x - row.first)] = static_cast<int>(blocker);
+    }
+  }
 }
 
 FogGrid::FogGrid(Vec3 origin, float worldSize, int cellsPerSide)
@@ -112,7 +120,8 @@ FogGrid::FogGrid(Vec3 origin, float worldSize, int cellsPerSide)
       size(cellsPerSide),
       cellsPerUnit(static_cast<float>(cellsPerSide) / worldSize),
       heights(static_cast<size_t>(size) * size),
-      columnSums(size + 2) {}
+      columnSums(size + 2),
+      wordsPerRow((size + kBitsPerWord - 1) / kBitsPerWord) {}
 
 bool FogGrid::Contains(Cell cell) const { return IsWithin(cell, Cell(0), Cell(size)); }
 
@@ -177,16 +186,34 @@ void FogGrid::RevealInSight(const Area& area, float inner, Layer& visible) {
   shadowed.assign(wordCount, 0);
   // An eye with no obstacle near it casts no shadow.
   if (!IsOpenAround(area.center, stencil.reach)) {
+    const auto castShadow = [&](size_t blocker) {
+      const std::uint64_t* shadow = &stencil.shadows[blocker * wordCount];
+      const auto [begin, end] = stencil.shadowWords[blocker];
+      for (size_t word = begin; word < end; ++word) shadowed[word] |= shadow[word];
+    };
     for (const Stencil::BlockerRow& row : stencil.blockerRows) {
-      // Most rows of blockers hold no obstacle, and the shadows join in any order.
       const Cell first = area.center + Cell(row.first, row.y);
       const Cell last = area.center + Cell(row.last, row.y);
-      if (Contains(first) && Contains(last) && ObstaclesIn(first, last + 1) == 0) continue;
-      for (size_t blocker = row.begin; blocker < row.end; ++blocker) {
-        if (!IsObstacle(area.center + stencil.blockers[blocker])) continue;
-        const std::uint64_t* shadow = &stencil.shadows[blocker * wordCount];
-        const auto [begin, end] = stencil.shadowWords[blocker];
-        for (size_t word = begin; word < end; ++word) shadowed[word] |= shadow[word];
+      if (!Contains(first) || !Contains(last)) {
+        for (size_t blocker = row.begin; blocker < row.end; ++blocker) {
+          if (IsObstacle(area.center + stencil.blockers[blocker])) castShadow(blocker);
+        }
+        continue;
+      }
+      // On the grid, only the row's obstacles are visited; the shadows join in any order.
+      const std::uint64_t* bits = &obstacleBits[first.y * wordsPerRow];
+      for (size_t word = first.x / kBitsPerWord; word <= last.x / kBitsPerWord; ++word) {
+        std::uint64_t obstacles = bits[word];
+        if (word == first.x / kBitsPerWord)
+          obstacles &= ~std::uint64_t{0} << first.x % kBitsPerWord;
+        if (word == last.x / kBitsPerWord) {
+          obstacles &= ~std::uint64_t{0} >> (kBitsPerWord - 1 - last.x % kBitsPerWord);
+        }
+        for (; obstacles != 0; obstacles &= obstacles - 1) {
+          const int x = static_cast<int>(word * kBitsPerWord) + std::countr_zero(obstacles);
+          const int blocker = stencil.blockerAt[row.columns + (x - first.x)];
+          if (blocker >= 0) castShadow(blocker);
+        }
       }
     }
   }
@@ -204,25 +231,37 @@ void FogGrid::RevealInSight(const Area& area, float inner, Layer& visible) {
       std::fill(cells + begin, cells + end, kRevealed);
       continue;
     }
+    // Without a branch: an unshadowed cell takes every bit, which is kRevealed, and a shadowed
+    // one none.
+    static_assert(kRevealed == 0xFF);
     for (int x = begin; x < end; ++x) {
       const size_t index = row.index + (x - first.x);
-      if ((shadowed[index / kBitsPerWord] >> index % kBitsPerWord & 1) == 0) cells[x] = kRevealed;
+      const auto bit =
+          static_cast<std::uint8_t>(shadowed[index / kBitsPerWord] >> index % kBitsPerWord & 1);
+      cells[x] |= static_cast<std::uint8_t>(bit - 1);
+    }
+  }
+}
+
+void FogGrid::CountObstacles() {
+  const int side = size + 1;
+  obstacleCounts.assign(static_cast<size_t>(side) * side, 0);
+  obstacleBits.assign(wordsPerRow * size, 0);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const bool isObstacle = heights[IndexOf({x, y})] > 0;
+      obstacleCounts[(x + 1) + (y + 1) * side] =
+          obstacleCounts[x + (y + 1) * side] + obstacleCounts[(x + 1) + y * side] -
+          obstacleCounts[x + y * side] + (isObstacle ? 1 : 0);
+      if (isObstacle) {
+        obstacleBits[y * wordsPerRow + x / kBitsPerWord] |= std::uint64_t{1} << x % kBitsPerWord;
+      }
     }
   }
 }
 
 bool FogGrid::IsOpenAround(Cell center, int reach) {
-  const int side = size + 1;
-  if (obstacleCounts.empty()) {
-    obstacleCounts.assign(static_cast<size_t>(side) * side, 0);
-    for (int y = 0; y < size; ++y) {
-      for (int x = 0; x < size; ++x) {
-        obstacleCounts[(x + 1) + (y + 1) * side] =
-            obstacleCounts[x + (y + 1) * side] + obstacleCounts[(x + 1) + y * side] -
-            obstacleCounts[x + y * side] + (heights[IndexOf({x, y})] > 0 ? 1 : 0);
-      }
-    }
-  }
+  if (obstacleCounts.empty()) CountObstacles();
   const Cell begin = center - reach;
   const Cell end = center + reach + 1;
   if (!Contains(begin) || end.x > size || end.y > size) return false;
