@@ -57,6 +57,7 @@ void Engine::Step(float seconds) {
     window->TrackSize();
     DebugDraw::Clear();
   }
+  if (places) UiSystem::FitCanvases();
   UiSystem::BeginFrame();
   Runtime::UpdateObjects();
   if (places) Runtime::PlaceObjects();

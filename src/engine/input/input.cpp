@@ -85,6 +85,7 @@ bool Input::PointerUp() { return state.pointerUp; }
 Vec2 Input::PointerPosition() { return state.pointerPosition; }
 bool Input::KeyDown(Key key) { return state.keysDown[static_cast<size_t>(key)]; }
 bool Input::KeyHeld(Key key) { return state.keysHeld[static_cast<size_t>(key)]; }
+bool Input::AnyKeyHeldOrDown() { return state.keysHeld.any() || state.keysDown.any(); }
 float Input::Wheel() { return state.wheel; }
 Vec3 Input::Acceleration() { return state.acceleration; }
 void Input::SetAcceleration(Vec3 acceleration) { state.acceleration = acceleration; }

@@ -60,6 +60,7 @@ class Input {
 
   static bool KeyDown(Key key);  // Only in the frame of the press.
   static bool KeyHeld(Key key);
+  static bool AnyKeyHeldOrDown();
 
   // The wheel's turn this frame; a notch reads 0.1.
   static float Wheel();

@@ -37,9 +37,10 @@ const GlobalReset kReset([] { painter.material.reset(); });
 
 void UiSystem::Start() { Compositor::AddPainter(painter); }
 
+void UiSystem::FitCanvases() { Canvas::FitAll(); }
+
 void UiSystem::BeginFrame() {
   Input::BeginFrame();
-  Canvas::FitAll();
   GuiFrame::Begin();
   EventSystem::ReleaseHidden();
   KeyControl::UpdateAll();

@@ -7,7 +7,9 @@ class UiSystem {
  public:
   static void Start();
 
-  // Before any frame hook: takes in the frame's input and delivers it.
+  // Before any frame hook, where something may show it: fits the canvases to the screen.
+  static void FitCanvases();
+  // Then takes in the frame's input and delivers it.
   static void BeginFrame();
 
   // After the late hooks and before drawing.

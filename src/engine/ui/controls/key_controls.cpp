@@ -21,7 +21,11 @@ KV_COMPONENT(KeyPress);
 KV_COMPONENT(KeyStick);
 
 void KeyControl::UpdateAll() {
-  for (KeyControl* control : controls) control->Update();
+  // With no key at all, only a control that still holds its finger has something to do.
+  const bool anyKey = Input::AnyKeyHeldOrDown();
+  for (KeyControl* control : controls) {
+    if (anyKey || control->touching) control->Update();
+  }
 }
 
 // A press and its release may arrive in one frame, and must still count.
