@@ -19,6 +19,11 @@ int main(int argc, char** argv) {
   bool allEnded = true;
   for (uint32_t i = 0; i < matches; ++i) {
     const kv::MatchReport report = kv::PlayMatch(seed + i);
+    // The reason has been logged already, so this only says what came of it.
+    if (!report.failure.empty()) {
+      fmt::print(stderr, "korvane-match: the match of seed {} could not be played\n", report.seed);
+      return 1;
+    }
     fmt::print("{}\n", report.ToJson(details));
     std::fflush(stdout);
     allEnded &= report.winner.has_value();

@@ -18,6 +18,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "foundation/model/my.h"
 #include "foundation/model/unit.h"
@@ -133,13 +134,21 @@ double Rounded(double value) { return std::round(value * 1000) / 1000; }
 MatchReport PlayMatch(uint32_t seed) {
   MatchReport report{.seed = seed};
   const std::clock_t cpuStart = std::clock();
+  const ErrorWatch startWatch;  // Game::Start logs why it fails.
   const std::unique_ptr<Game> game = Game::Start({});
-  if (game) {
-    game->PrepareWithoutTitle();
+  if (game) game->PrepareWithoutTitle();
+  if (game && !Runtime::IsQuitting()) {
     DrawRoster(report);
     game->OpenScene("Arena");
-    while (!IsUnderWay() && Time::FrameCount() < kMaxFramesBeforeStart) game->Step(kFrameSeconds);
+    while (!IsUnderWay() && !Runtime::IsQuitting() && Time::FrameCount() < kMaxFramesBeforeStart) {
+      game->Step(kFrameSeconds);
+    }
     if (IsUnderWay() && GamePlayScene::Player()) PlayOut(*game, report);
+  }
+  if (game) {
+    report.failure = Runtime::FailReason();
+  } else {
+    report.failure = startWatch.First().empty() ? "The game cannot start" : startWatch.First();
   }
   report.errors = Log::ErrorCount();
   report.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;

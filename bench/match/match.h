@@ -15,8 +15,11 @@ struct MatchReport {
 
   uint32_t seed = 0;
   std::array<int, kHeroCount> heroes{};  // Blue's five first.
-  std::optional<Team> winner;            // None for a match that had to be stopped.
-  std::array<int, 2> kills{};            // Blue's, Red's.
+  // Why there was no match: the game could not start, or could not read what the battle needs. It
+  // names the file, and is the error that the log has given for it. Empty when there was a match.
+  std::string failure;
+  std::optional<Team> winner;  // None for a match that had to be stopped.
+  std::array<int, 2> kills{};  // Blue's, Red's.
   float gameSeconds = 0;
   int frames = 0;
   int errors = 0;

@@ -19,7 +19,12 @@ void StartUpData(benchmark::State& state) {
       break;
     }
     Data::Shop::Load();
-    Data::Global().Load();
+    std::string unread;
+    Data::Global().Load(unread);
+    if (!unread.empty()) {
+      state.SkipWithError(unread.c_str());
+      break;
+    }
     Localization::Singleton().LoadLanguage();
     VexUtility::LoadFilterString();
   }

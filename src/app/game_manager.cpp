@@ -87,13 +87,11 @@ void GameManager::Init() {
   RewardedAdManager::Singleton().Init();
 }
 
+// Every table read here is needed by every battle, so the first that cannot be read ends the game.
 void GameManager::LoadData() {
-  if (!Data::Unit::Load() || !Data::SkillList::LoadAsset()) {
-    Log::Error("The game cannot start: its unit table or skill data is missing or damaged");
-    Runtime::Quit(EXIT_FAILURE);
-    return;
-  }
-  Data::Shop::Load();
+  std::string error;
+  if (Data::Unit::Load(error) && Data::SkillList::LoadAsset(error)) Data::Shop::Load(error);
+  if (!error.empty()) return Runtime::Fail(error);
   BattleHost::Get().InitMonsterGroups();
 }
 

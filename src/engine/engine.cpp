@@ -8,9 +8,11 @@
 #include "engine/core/runtime.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/input/window_events.h"
 #include "engine/render/compositor.h"
 #include "engine/render/debug_draw.h"
+#include "engine/render/failure_box.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/ui/ui_system.h"
@@ -35,6 +37,7 @@ std::unique_ptr<Engine> Engine::Start(const EngineOptions& options) {
         Window::Open({options.title, options.width, options.height, options.offscreen});
     if (!engine->window) return nullptr;
     engine->drawOnDemand = options.drawOnDemand;
+    engine->offscreen = options.offscreen;
     UiSystem::Start();
   }
 
@@ -90,7 +93,34 @@ int Engine::Run() {
     const Clock::time_point previous = std::exchange(frameStart, Clock::now());
     Step(std::min(Seconds(frameStart - previous).count(), kLongestFrame));
   }
+  ShowFailure();
   return Runtime::ExitCode();
+}
+
+void Engine::ShowFailure() {
+  if (!window || offscreen || Runtime::FailReason().empty()) return;
+  // The box is quiet: it needs no more than a few frames a second.
+  constexpr auto kFrame = std::chrono::milliseconds(50);
+
+  FailureBox box(Runtime::FailReason());
+  // What the player did before the box came up does not close it, nor does lifting a finger that
+  // was already down.
+  PollWindowEvents();
+  Input::BeginFrame();
+  bool pressed = false;
+  for (;;) {
+    const WindowNotices notices = PollWindowEvents();
+    Input::BeginFrame();
+    pressed |= Input::PointerDown();
+    if (notices.closeRequested || (pressed && Input::PointerUp()) || Input::KeyDown(Key::Enter) ||
+        Input::KeyDown(Key::Escape)) {
+      return;
+    }
+    window->TrackSize();
+    box.Draw();
+    window->Present();
+    std::this_thread::sleep_for(kFrame);
+  }
 }
 
 }  // namespace kv

@@ -41,10 +41,14 @@ class Engine {
   Engine() = default;
 
   void Draw();
+  // When the program has failed (Runtime::Fail) with a window on a display, shows the reason until
+  // the player closes it with a click, a touch, Return or Escape. With no window the log says it.
+  void ShowFailure();
 
   std::unique_ptr<Window> window;
   bool drawOnDemand = false;
   bool places = false;
+  bool offscreen = false;
   std::unique_ptr<AudioMixer> mixer;
 };
 

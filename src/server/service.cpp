@@ -79,8 +79,8 @@ Service::Response Reply(const Json& reply) {
 
 std::unique_ptr<Service> Service::Open(const std::filesystem::path& storeFile, Tables tables,
                                        Clock clock, uint64_t seed, std::string& error) {
-  if (!tables.IsComplete()) {
-    error = "The server cannot run without the game's tables";
+  if (const std::string fault = tables.Fault(); !fault.empty()) {
+    error = fault + "; the server cannot run without the game's tables";
     return nullptr;
   }
   std::unique_ptr<Service> service(new Service(std::move(tables), std::move(clock), seed));

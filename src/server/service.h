@@ -25,7 +25,8 @@ class Service {
 
   static constexpr size_t kMaxBodyBytes = 64 * 1024;
 
-  // Null, with the reason in `error`, when a table is empty or the store cannot be opened.
+  // Null, with the reason in `error`, when a table cannot be read or is empty (Tables::Fault), or
+  // the store cannot be opened.
   static std::unique_ptr<Service> Open(const std::filesystem::path& storeFile, Tables tables,
                                        Clock clock, uint64_t seed, std::string& error);
 

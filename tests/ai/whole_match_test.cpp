@@ -1,9 +1,19 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
+
+#include "engine/core/device.h"
+#include "engine/core/files.h"
+#include "engine/core/resources.h"
 #include "match/match.h"
+#include "support/temp_folder.h"
 
 namespace kv {
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
 
 auto Outcome(const MatchReport& report) {
   return std::tuple(report.winner, report.kills, report.frames, report.casts, report.recalls);
@@ -15,10 +25,76 @@ TEST(WholeMatchTest, MatchesEndCleanlyAndASeedReplaysAfterOthers) {
     SCOPED_TRACE(report.ToJson(true));
     ASSERT_TRUE(report.winner);
     EXPECT_EQ(report.errors, 0);
+    EXPECT_EQ(report.failure, "");
     EXPECT_GT(report.towersLost[IndexOf(OppositeOf(*report.winner))], 0);
     EXPECT_LT(report.longestStall, 10);
   }
   EXPECT_EQ(Outcome(PlayMatch(1)), Outcome(first));
+}
+
+// The shipped file at `path`, with its extension, damaged by `damage`.
+std::string Damaged(const std::string& path, std::string (*damage)(std::string)) {
+  const std::filesystem::path file(path);
+  const std::string extension = file.extension().string();
+  const std::string_view extensions[] = {extension};
+  const std::optional<ResourceFile> shipped =
+      Resources::Read(std::filesystem::path(file).replace_extension().string(), extensions);
+  return damage(shipped.value().bytes);
+}
+
+std::string FirstHalf(std::string bytes) { return bytes.substr(0, bytes.size() / 2); }
+
+// Ten letters of Base64 changed: the text still decodes, but to something else.
+std::string TenLettersChanged(std::string text) {
+  for (size_t i = 20; i < 30; ++i) text[i] = text[i] == 'A' ? 'B' : 'A';
+  return text;
+}
+
+// The language that the game takes on a first run.
+std::string LanguageFile() {
+  return fmt::format("Data/Encrypt/{}.txt", Device::Language() == "Korean" ? "Korean" : "English");
+}
+
+TEST(WholeMatchTest, AMapTableModelOrTextThatCannotBeReadStopsTheMatchBeforeItStarts) {
+  const struct {
+    std::string file;
+    std::string (*damage)(std::string);
+    const char* says;
+    int errors;  // Those of a model's loader come first; the reason is always the last.
+  } cases[] = {
+      {"Data/TileMap.xml", FirstHalf, "is damaged", 1},
+      {"Data/Encrypt/UnitGrade.txt", TenLettersChanged, "is damaged", 1},
+      {"Data/Encrypt/SkillData.txt", FirstHalf, "is damaged", 1},
+      {"Models/Base/Citadel_Red.glb", FirstHalf, "not a usable model", 3},
+      {LanguageFile(), TenLettersChanged, "is damaged", 1},
+  };
+  for (const auto& [file, damage, says, errors] : cases) {
+    SCOPED_TRACE(file);
+    const TempFolder folder;
+    folder.Write(file, Damaged(file, damage));
+    Resources::Mount(folder.Path());  // Until the match's end.
+    const MatchReport report = PlayMatch(1);
+    EXPECT_THAT(report.failure, AllOf(HasSubstr((folder.Path() / file).string()), HasSubstr(says)));
+    EXPECT_EQ(report.frames, 0);
+    EXPECT_FALSE(report.winner);
+    EXPECT_EQ(report.errors, errors);
+  }
+}
+
+TEST(WholeMatchTest, KorvaneMatchThatFindsNoTablesEndsWithTheirNameAndAFailure) {
+  const TempFolder folder;
+  const std::filesystem::path program = folder.Path() / "bin" / "korvane-match";
+  std::filesystem::create_directory(program.parent_path());
+  std::filesystem::copy_file(ProgramFile().parent_path() / "korvane-match", program);
+
+  const std::filesystem::path said = folder.Path() / "said";
+  const int status =
+      std::system(fmt::format("'{}' >/dev/null 2>'{}'", program.string(), said.string()).c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << "it crashed";
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_THAT(ReadFile(said).value_or(""),
+              AllOf(HasSubstr("Load fail : Data/Encrypt/UnitList"),
+                    HasSubstr("the match of seed 1 could not be played")));
 }
 
 }  // namespace

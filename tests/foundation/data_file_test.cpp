@@ -10,7 +10,9 @@ namespace kv {
 namespace {
 
 using DataFileTest = DataTest;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 constexpr std::string_view kContent = "이름=코르베인\r\n1,2,3\n";
 
@@ -30,7 +32,8 @@ TEST_F(DataFileTest, OpenSslReadsWhatThePackerWritesAndTheGameReadsWhatOpenSslWr
 
   ASSERT_TRUE(Shell(fmt::format("(openssl md5 -r {0} | head -c 32; cat {0}) | {1}", in, aes)));
   WriteRaw("Foreign", " " + ReadFile(out + ".ssl").value() + "\r\n");
-  EXPECT_EQ(DataFile::Read("Foreign"), kContent);
+  std::string damage;
+  EXPECT_EQ(DataFile::Read("Foreign", damage), kContent);
   EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
@@ -42,39 +45,46 @@ TEST_F(DataFileTest, ThePackerRefusesABadKeyOrAMissingFile) {
   EXPECT_FALSE(std::filesystem::exists(in + ".out"));
 }
 
-TEST_F(DataFileTest, ADamagedFileReadsAsEmpty) {
+// Read logs nothing: whoever needs the file reports the damage, which names it, once.
+TEST_F(DataFileTest, ADamagedFileIsNoneAndSaysSoNamingTheFile) {
   const std::string good = Security::Seal(kContent);
   const struct {
     const char* damage;
     std::string cipher;
-    bool logged;
+    const char* says;
   } cases[] = {
-      {"not Base64", "*not base64*", true},
-      {"padding inside", "QQ==QUJD", true},
-      {"cut", good.substr(0, good.size() - 8), true},
-      {"empty", "", true},
-      {"another key", Cipher::Seal(kContent, std::string(32, 'x')), false},
-      {"shorter than a digest", Security::Encrypt("short"), true},
-      {"upper-case digest", Security::Encrypt("0CC175B9C0F1B6A831C399E269772661a"), false},
+      {"not Base64", "*not base64*", "it is not Base64"},
+      {"padding inside", "QQ==QUJD", "it is not Base64"},
+      {"cut", good.substr(0, good.size() - 8), "another key"},
+      {"empty", "", "another key"},
+      {"another key", Cipher::Seal(kContent, std::string(32, 'x')), "another key"},
+      {"shorter than a digest", Security::Encrypt("short"), "too short"},
+      {"upper-case digest", Security::Encrypt("0CC175B9C0F1B6A831C399E269772661a"), "digest"},
   };
-  for (const auto& [damage, cipher, logged] : cases) {
-    const int errors = Log::ErrorCount();
+  for (const auto& [damage, cipher, says] : cases) {
     WriteRaw("Damaged", cipher);
-    EXPECT_EQ(DataFile::Read("Damaged"), "") << damage;
-    EXPECT_TRUE(!logged || Log::ErrorCount() > errors) << damage;
+    std::string error;
+    EXPECT_EQ(DataFile::Read("Damaged", error), std::nullopt) << damage;
+    EXPECT_THAT(error, AllOf(StartsWith("The data file " + (folder.Path() / "Data").string()),
+                             HasSubstr("Encrypt/Damaged.txt is damaged"), HasSubstr(says)))
+        << damage;
   }
+  EXPECT_EQ(Log::ErrorCount(), 0);
 
-  const int errors = Log::ErrorCount();
   EXPECT_EQ(Security::Verify(Security::Encrypt("0cc175b9c0f1b6a831c399e269772661a")), "a");
   EXPECT_EQ(Security::Verify(Security::Encrypt("0cc175b9c0f1b6a831c399e269772661b")), "");
   EXPECT_EQ(Security::Verify(Security::Seal("")), "");
-  EXPECT_EQ(Log::ErrorCount(), errors) << "a wrong digest is silent";
+  EXPECT_EQ(Log::ErrorCount(), 0) << "a wrong digest is silent";
+  EXPECT_EQ(Security::Verify("*not base64*"), "");
+  EXPECT_EQ(Log::LastError(), "An enciphered text is damaged: it is not Base64");
 }
 
 TEST_F(DataFileTest, APlainFileIsReadAsItStandsAndAMissingOneIsNone) {
   folder.Write("Data/Plain.csv", kContent);
-  EXPECT_EQ(DataFile::Read("Plain", false), kContent);
-  EXPECT_EQ(DataFile::Read("Plain", true), std::nullopt);
+  std::string damage;
+  EXPECT_EQ(DataFile::Read("Plain", damage, false), kContent);
+  EXPECT_EQ(DataFile::Read("Plain", damage, true), std::nullopt);
+  EXPECT_EQ(damage, "");
 }
 
 TEST_F(DataFileTest, TheCbcKeyIsCutOrFilledToSixteenBytesAndIsItsOwnIv) {

@@ -24,8 +24,14 @@ class ShippedDataTest : public DataTest {
   }
   ~ShippedDataTest() override { EXPECT_EQ(Log::ErrorCount(), 0) << Log::LastError(); }
 
+  static std::string Read(std::string_view name) {
+    std::string damage;
+    std::optional<std::string> text = DataFile::Read(name, damage);
+    EXPECT_EQ(damage, "");
+    return text.value_or("");
+  }
   static Localization::Table Texts(std::string_view language) {
-    return Localization::Parse(DataFile::Read(language).value());
+    return Localization::Parse(Read(language));
   }
 };
 
@@ -99,7 +105,7 @@ TEST_F(ShippedDataTest, EveryKeyThatCodeOrALayoutUsesHasAText) {
 
 TEST_F(ShippedDataTest, TheTermsHaveTwoPagesEach) {
   for (const char* name : {"agreement", "privacy", "agreement_ko", "privacy_ko"}) {
-    const std::string text = DataFile::Read(name).value();
+    const std::string text = Read(name);
     EXPECT_EQ(text.size() - TextParsing::ReplaceAll(text, "<p>\n", "").size(), 4) << name;
   }
 }

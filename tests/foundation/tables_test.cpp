@@ -47,8 +47,9 @@ TEST_F(TablesTest, TheCursorSticksOnTheLastCellAndFaultsAreLoggedWithTheirLine) 
   EXPECT_THAT(Log::LastError(), HasSubstr("Table line 5"));
   EXPECT_EQ(reader.GetRow(2)->IntValue(40), 7);
 
-  EXPECT_EQ(CSVReader::Load("Absent").Count(), 0);
-  EXPECT_EQ(Log::LastError(), "Load fail : Data/Encrypt/Absent");
+  const CSVReader absent = CSVReader::Load("Absent");
+  EXPECT_EQ(absent.Count(), 0);
+  EXPECT_EQ(absent.error, "Load fail : Data/Encrypt/Absent");
 }
 
 TEST_F(TablesTest, UnitsKeepFileOrderAndScaleLifeAndDamageWithGrade) {
@@ -95,7 +96,9 @@ TEST_F(TablesTest, APassRowReadsOnlyTheAmountOfItsKind) {
   WriteData("BattlePass",
             "1,20,2,11,12,13,14,15,4,21,22,23,24,25\n"
             "2,40,0,11,12,13,14,15,2147483647,21,22,23,24,25\n");
-  const std::vector<BattlePassRow> rows = LoadBattlePass();
+  std::string error;
+  const std::vector<BattlePassRow> rows = LoadBattlePass(error);
+  EXPECT_EQ(error, "");
   ASSERT_EQ(rows.size(), 2);
   EXPECT_EQ(rows[0].value, 12);
   EXPECT_EQ(rows[0].freeValue, 24);

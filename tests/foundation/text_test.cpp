@@ -9,6 +9,7 @@ namespace {
 using TextTest = DataTest;
 using Locale = Localization::Locale;
 using testing::AnyOf;
+using testing::HasSubstr;
 using testing::Pair;
 using testing::UnorderedElementsAre;
 
@@ -44,13 +45,33 @@ TEST_F(TextTest, AStoredLanguageOutOfRangeCountsAsAbsent) {
   EXPECT_THAT(Settings::GetInt("SystemLanguage"), AnyOf(1, 2));
 }
 
-TEST_F(TextTest, WithoutALanguageFileTextsAreEmptyAndADamagedOneIsTriedAgain) {
+TEST_F(TextTest, WithoutALanguageFileTextsAreEmptyAndAnEmptyOneIsTriedAgain) {
   Settings::SetInt("SystemLanguage", 0);
   EXPECT_EQ(Localization::GetString("key"), "");
-  WriteRaw("System", "damaged");
+  WriteData("System", "");
   EXPECT_EQ(Localization::GetString("key"), "key");
   WriteData("System", "key=text");
   EXPECT_EQ(Localization::GetString("key"), "text");
+  EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// One line, however many texts are looked up, and never a battle or a lobby in a language of keys.
+TEST_F(TextTest, ADamagedLanguageFileEndsTheGameNamingItOnce) {
+  Settings::SetInt("SystemLanguage", 2);
+  WriteRaw("English", Security::Seal("LobbyShop=Shop").replace(4, 10, "AAAAAAAAAA"));
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(Localization::GetString("LobbyShop"), "LobbyShop");
+  EXPECT_TRUE(Runtime::IsQuitting());
+  EXPECT_EQ(Runtime::ExitCode(), 1);
+  EXPECT_THAT(Runtime::FailReason(), HasSubstr("Data/Encrypt/English.txt is damaged"));
+  EXPECT_EQ(Log::ErrorCount(), 1);
+}
+
+TEST_F(TextTest, ADamagedWordListEndsTheGameNamingIt) {
+  WriteRaw("Filter", "damaged");
+  EXPECT_FALSE(VexUtility::ContainsDirtyWord("damaged"));
+  EXPECT_FALSE(VexUtility::ContainsDirtyWord("again"));
+  EXPECT_THAT(Runtime::FailReason(), HasSubstr("Data/Encrypt/Filter.txt is damaged"));
+  EXPECT_EQ(Log::ErrorCount(), 1);
 }
 
 TEST_F(TextTest, TheWordFilterMatchesSubstringsInTheirOwnCase) {

@@ -54,7 +54,8 @@ constexpr std::string_view kBase64Tokens[] = {"=", "==", "A", "/", "+", "\n", "A
 std::vector<Sample> DataFiles(std::span<const std::string_view> names) {
   std::vector<Sample> samples;
   for (std::string_view name : names) {
-    if (std::optional<std::string> text = DataFile::Read(name)) {
+    std::string damage;
+    if (std::optional<std::string> text = DataFile::Read(name, damage)) {
       samples.push_back({std::string(name), std::move(*text)});
     }
   }

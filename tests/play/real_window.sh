@@ -38,6 +38,28 @@ else
   echo "Full and read-only folders are not tried: no user may mount a file system here"
 fi
 
+# A damaged file of the game is shown in a box until the player closes it, and the game then ends
+# non-zero. The copy's resources are links to the built ones, but for the damaged file.
+mkdir -p "$work/copy/bin"
+cp "$game" "$work/copy/bin/"
+cp -rsL "$(realpath "$(dirname "$game")/../resources")" "$work/copy/resources"
+style=$work/copy/resources/authored/Styles/Lobby.json
+[[ -L $style ]] && rm "$style"
+head -c 200 "$(dirname "$game")/../resources/authored/Styles/Lobby.json" >"$style"
+"$work/copy/bin/$(basename "$game")" --data-dir "$work/copied" 2>"$work/copy.log" &
+box=$(timeout 120 xdotool search --sync --onlyvisible --name '^Korvane$' | head -1)
+sleep 2
+kill -0 $! || { echo "The game ended before its box was closed"; exit 1; }
+xdotool windowfocus --sync "$box" key Escape
+status=0
+timeout 20 tail --pid=$! -f /dev/null || status=timeout
+wait $! || status=$?
+if [[ $status != 1 ]] || ! grep -q 'Styles/Lobby.json' "$work/copy.log"; then
+  echo "Expected the box's Escape to end the game with 1 and the file named, not $status:"
+  cat "$work/copy.log"
+  exit 1
+fi
+
 "$game" --data-dir "$work/data" 2>"$work/log" &
 timeout 120 xdotool search --sync --onlyvisible --name '^Korvane$' >/dev/null
 refuses "another copy" "$game" --data-dir "$work/data"

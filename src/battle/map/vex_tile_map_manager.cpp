@@ -1,7 +1,8 @@
 #include "battle/map/vex_tile_map_manager.h"
 
+#include <fmt/core.h>
+
 #include "battle/map/tile_map_file.h"
-#include "engine/core/log.h"
 #include "engine/core/resources.h"
 
 namespace kv {
@@ -12,21 +13,21 @@ VexTileMapManager::~VexTileMapManager() {
   if (instance == this) instance = nullptr;
 }
 
-bool VexTileMapManager::Initialize() {
-  LoadTileMap(kTileMapPath);
+bool VexTileMapManager::Initialize(std::string& error) {
+  const std::optional<std::string> problem = LoadTileMap(kTileMapPath);
+  if (problem) error = *problem;
   initialized = true;
-  return true;
+  return !problem;
 }
 
-void VexTileMapManager::LoadTileMap(std::string_view tileMapPath) {
-  const auto text = Resources::LoadText(tileMapPath);
-  if (!text) {
-    Log::Error("The map file \"{}\" is missing", tileMapPath);
-    return;
+std::optional<std::string> VexTileMapManager::LoadTileMap(std::string_view tileMapPath) {
+  static constexpr std::string_view kExtensions[] = {".xml"};
+  const std::optional<ResourceFile> file = Resources::Read(tileMapPath, kExtensions);
+  if (!file) return fmt::format("The map file \"{}\" is missing", tileMapPath);
+  if (const auto problem = TileMapFile::Read(file->bytes, *GetTileMapByLayer(kLayerTerrainWall))) {
+    return fmt::format("The map file \"{}\" is damaged: {}", file->file.string(), *problem);
   }
-  if (const auto problem = TileMapFile::Read(*text, *GetTileMapByLayer(kLayerTerrainWall))) {
-    Log::Error("The map file \"{}\" is damaged: {}", tileMapPath, *problem);
-  }
+  return std::nullopt;
 }
 
 VexTileMap* VexTileMapManager::GetTileMapByLayer(int layer) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "battle/map/vex_tile_map.h"
@@ -30,9 +32,11 @@ class VexTileMapManager {
   VexTileMapManager(const VexTileMapManager&) = delete;
   VexTileMapManager& operator=(const VexTileMapManager&) = delete;
 
-  // Loads the battle's walls. An unreadable file is logged and leaves the ground open.
-  bool Initialize();
-  void LoadTileMap(std::string_view tileMapPath);
+  // Loads the battle's walls. False when the map file is missing or damaged, and then `error` says
+  // so, naming the file; no battle can be played on the open ground that is left.
+  bool Initialize(std::string& error);
+  // Reads a map file into the wall layer. Gives what kept it from being read, naming the file.
+  std::optional<std::string> LoadTileMap(std::string_view tileMapPath);
 
   // Null for anything but a single layer bit.
   VexTileMap* GetTileMapByLayer(int layer);

@@ -8,6 +8,8 @@
 #include "battle/world/unit_entity.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "foundation/tables/build_option_define.h"
@@ -54,8 +56,12 @@ void GamePlayScene::OnFirstFrame() { StartRoutine(StartingStage()); }
 Routine GamePlayScene::StartingStage() {
   InitializeEvent();
   gameWorld = std::make_unique<GameWorld>();
+  // The world could not be built from what the battle needs, and the program is ending.
+  if (Runtime::IsQuitting()) co_return;
   Resources::UnloadUnused();
   co_await UIEventGamePlay::Singleton().ShowBattleStart();
+  // Nor does it start when the banner's texts could not be read.
+  if (Runtime::IsQuitting()) co_return;
   gameWorld->gameStart = true;
   Info::Game::Singleton().isGameover = false;
 }

@@ -16,6 +16,7 @@
 #include "combat/combat.h"
 #include "combat/missiles/missile_factory.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/render/renderer.h"
 #include "foundation/data/unit.h"
@@ -43,9 +44,22 @@ bool CanFight(const Info::Unit& record) {
   return record.SkillInfo() != nullptr;
 }
 
+// Every kind of unit of a match is made before it starts, so a model that cannot be made keeps the
+// battle from starting, with the reason that its loader gave.
+GameObject* InstantiateModel(const Info::Unit& record) {
+  const ErrorWatch watch;
+  GameObject* model = record.Instantiate();
+  if (!model) {
+    Runtime::Fail(
+        fmt::format("The battle cannot start without the model of {}: {}", record.CodeName(),
+                    watch.First().empty() ? record.ModelPath() + " is missing" : watch.First()));
+  }
+  return model;
+}
+
 UnitEntity& CreateUnit(const Info::Unit& record) {
   UnitEntity& unit = *GameObject::Create(record.CodeName())->AddComponent<UnitEntity>();
-  if (GameObject* model = record.Instantiate()) {
+  if (GameObject* model = InstantiateModel(record)) {
     model->SetParent(&unit.Object(), Keep::LocalPose);
     model->GetTransform().SetLocalPosition(kZero);
     model->GetTransform().SetLocalRotation(kNoRotation);
@@ -70,10 +84,13 @@ GameWorld::GameWorld()
   instance = this;
   terrainMap = GetTerrainMap();
   tileMapManager = std::make_unique<VexTileMapManager>();
-  tileMapManager->Initialize();
+  if (std::string error; !tileMapManager->Initialize(error)) Runtime::Fail(error);
   PhysicsObjectManager::Singleton().SetEnabled(true);
   targetMark = Scene::Find("SceneRoot/Prefabs/UI_fx_target");
-  if (terrainMap->IsComplete()) mission = VexGameMissionBase::Create(*this);
+  // What cannot be read ends the program, and nothing is placed on ground that it lacks.
+  if (terrainMap->IsComplete() && !Runtime::IsQuitting()) {
+    mission = VexGameMissionBase::Create(*this);
+  }
   if (mission) mission->Initialize();
 }
 

@@ -149,8 +149,12 @@ class Fields {
   void Read(const Json& json, std::shared_ptr<T>& value) {
     std::string path;
     Read(json, path);
-    value = path.empty() ? nullptr : Resources::Load<std::remove_const_t<T>>(path);
-    if (!value && !path.empty()) Fail("there is no usable resource \"" + path + "\"");
+    using Kind = std::remove_const_t<T>;
+    value = path.empty() ? nullptr : Resources::Load<Kind>(path);
+    if (value || path.empty()) return;
+    // A faulty file's own fault says more than that it is unusable.
+    const std::string fault = Resources::Fault<Kind>(path);
+    Fail(fault.empty() ? "there is no usable resource \"" + path + "\"" : fault);
   }
 
   template <class T>

@@ -15,19 +15,21 @@ class Instantiation {
  public:
   using Node = std::shared_ptr<const TemplateNode>;
 
-  static GameObject* Make(const Template& source, GameObject* parent);
+  // A fault is logged, or with `required` ends the program.
+  static GameObject* Make(const Template& source, GameObject* parent, bool required = false);
   static GameObject* MakeCopy(const GameObject& original, GameObject* parent);
-  static void MakeScene(const Template& scene);
+  // Gives the fault that left the scene unmade, or the empty text.
+  static std::string MakeScene(const Template& scene);
 
  private:
   struct Unbound;
 
   GameObject* Build(const Node& node, GameObject* parent);
-  bool Bind();
+  std::string Bind();
 
   // Binds the roots, then wakes them under `parent`. A fault removes them instead.
-  bool Finish(std::span<GameObject* const> roots, GameObject* parent,
-              const Transform* pose = nullptr);
+  std::string Finish(std::span<GameObject* const> roots, GameObject* parent,
+                     const Transform* pose = nullptr);
 
   std::vector<Unbound> unbound;
 };

@@ -25,6 +25,8 @@ std::vector<LogMessage> queued;
 int errorCount = 0;
 std::string lastError;
 
+thread_local ErrorWatch* innermostWatch = nullptr;
+
 const GlobalReset kReset([] {
   Log::SetHandler(nullptr);
   const std::lock_guard lock(mutex);
@@ -56,6 +58,11 @@ void Log::Write(LogKind kind, fmt::string_view pattern, fmt::format_args args,
   const LogMessage message{kind, fmt::vformat(pattern, args),
                            fmt::format("{}:{}", path.substr(path.rfind('/') + 1), site.line())};
   Echo(message);
+  if (kind == LogKind::Error) {
+    for (ErrorWatch* watch = innermostWatch; watch; watch = watch->outer) {
+      if (watch->first.empty()) watch->first = message.text;
+    }
+  }
 
   const bool onMainThread = std::this_thread::get_id() == kMainThread;
   {
@@ -93,5 +100,9 @@ std::string Log::LastError() {
   const std::lock_guard lock(mutex);
   return lastError;
 }
+
+ErrorWatch::ErrorWatch() : outer(std::exchange(innermostWatch, this)) {}
+
+ErrorWatch::~ErrorWatch() { innermostWatch = outer; }
 
 }  // namespace kv

@@ -64,4 +64,23 @@ class Log {
                     std::source_location site);
 };
 
+// While it lives, keeps the first error logged on its thread: the reason of a failure that the
+// code below has logged, for a caller that must hand that reason on.
+class ErrorWatch {
+ public:
+  ErrorWatch();
+  ~ErrorWatch();
+  ErrorWatch(const ErrorWatch&) = delete;
+  ErrorWatch& operator=(const ErrorWatch&) = delete;
+
+  // Empty while there has been none.
+  const std::string& First() const { return first; }
+
+ private:
+  friend class Log;
+
+  std::string first;
+  ErrorWatch* outer;
+};
+
 }  // namespace kv

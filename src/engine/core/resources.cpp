@@ -13,13 +13,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using Key = std::pair<std::type_index, std::string>;
+
 struct Entry {
   std::shared_ptr<void> resource;  // A faulty file is held as null, so that it is reported once.
   bool keptAcrossReset = false;
   bool fromEarlierGame = false;
 };
 
-std::map<std::pair<std::type_index, std::string>, Entry> cache;
+std::map<Key, Entry> cache;
+// The faults of the faulty files, for those who have to say why they cannot go on without one.
+std::map<Key, std::string> faults;
 
 std::mutex mountMutex;
 std::vector<fs::path> mounted;
@@ -27,6 +31,7 @@ std::vector<fs::path> mounted;
 const GlobalReset kReset([] {
   std::erase_if(cache, [](const auto& entry) { return !entry.second.keptAcrossReset; });
   for (auto& [key, entry] : cache) entry.fromEarlierGame = true;
+  faults.clear();
   const std::lock_guard lock(mountMutex);
   mounted.clear();
 });
@@ -112,19 +117,27 @@ void Resources::Mount(const fs::path& folder) {
 
 std::shared_ptr<void> Resources::Obtain(std::type_index kind, std::string_view path,
                                         const Reader& read, Decoder decode, bool keptAcrossReset) {
-  std::pair key(kind, std::string(path));
+  Key key(kind, std::string(path));
   if (const auto cached = cache.find(key); cached != cache.end()) return cached->second.resource;
 
   const std::optional<ResourceFile> file = read();
   if (!file) return nullptr;
   std::string error;
   std::shared_ptr<void> resource = decode(*file, error);
-  if (!resource) Log::Error("{}: {}", file->file.string(), error);
+  if (!resource) {
+    std::string& fault = faults[key] = fmt::format("{}: {}", file->file.string(), error);
+    Log::Error("{}", fault);
+  }
   // A faulty file is reported again by the next game, and a mounted folder is gone after the reset.
   const bool kept = keptAcrossReset && resource && !AnyMounted();
   Entry& entry = cache[std::move(key)];
   entry = {std::move(resource), kept};
   return entry.resource;
+}
+
+std::string Resources::Fault(std::type_index kind, std::string_view path) {
+  const auto fault = faults.find(Key(kind, std::string(path)));
+  return fault != faults.end() ? fault->second : "";
 }
 
 }  // namespace kv

@@ -43,6 +43,12 @@ class Resources {
     return Obtain<T>(path, [path] { return Read(path, T::kExtensions); });
   }
 
+  // What was wrong with the faulty file at `path`, naming it, as it was logged; else empty.
+  template <class T>
+  static std::string Fault(std::string_view path) {
+    return Fault(typeid(T), path);
+  }
+
   // Reads the file on another thread, and decodes it on this one when it is asked for.
   template <class T>
   class Request {
@@ -96,6 +102,7 @@ class Resources {
   }
   static std::shared_ptr<void> Obtain(std::type_index kind, std::string_view path,
                                       const Reader& read, Decoder decode, bool keptAcrossReset);
+  static std::string Fault(std::type_index kind, std::string_view path);
 };
 
 }  // namespace kv

@@ -87,9 +87,10 @@ int Runtime::ExitCode() { return state.exitCode.value_or(0); }
 
 void Runtime::Fail(std::string reason) {
   if (!state.failReason.empty()) return;
-  Log::Error("{}", reason);
+  if (reason != Log::LastError()) Log::Error("{}", reason);
   state.failReason = std::move(reason);
-  Quit(EXIT_FAILURE);
+  // Even when the program was already on its way to a clean end.
+  state.exitCode = EXIT_FAILURE;
 }
 
 const std::string& Runtime::FailReason() { return state.failReason; }

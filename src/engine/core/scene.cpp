@@ -7,6 +7,7 @@
 #include "engine/core/instantiation.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/runtime.h"
 
 namespace kv {
 namespace {
@@ -92,11 +93,16 @@ void Scene::DestroyDoomed() {
 void Scene::LoadPending() {
   if (!pendingName) return;
   const std::string name = *std::exchange(pendingName, std::nullopt);
-  const std::shared_ptr<Template> scene = Resources::Load<Template>(kFolder + name);
+  // A scene that cannot be made leaves nothing to play, so the program ends with the reason.
+  const std::string path = kFolder + name;
+  const std::shared_ptr<Template> scene = Resources::Load<Template>(path);
   if (!scene) {
-    if (!Resources::Locate(kFolder + name, Template::kExtensions))
-      Log::Error("There is no scene \"{}\"", name);
-    return;
+    if (!Resources::Locate(path, Template::kExtensions)) {
+      return Runtime::Fail(fmt::format("There is no scene \"{}\"", name));
+    }
+    // Unless it was faulty, its file could not be read, which was the last error.
+    const std::string fault = Resources::Fault<Template>(path);
+    return Runtime::Fail(fault.empty() ? Log::LastError() : fault);
   }
 
   for (GameObject* root : roots) {
@@ -104,7 +110,9 @@ void Scene::LoadPending() {
   }
   DestroyDoomed();
   currentName = name;
-  Instantiation::MakeScene(*scene);
+  if (std::string fault = Instantiation::MakeScene(*scene); !fault.empty()) {
+    Runtime::Fail(std::move(fault));
+  }
 }
 
 void Scene::DestroyAll() {

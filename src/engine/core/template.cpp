@@ -5,6 +5,7 @@
 #include "engine/core/instantiation.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/template_expansion.h"
 
 namespace kv {
@@ -117,10 +118,14 @@ struct Instantiation::Unbound {
   const TemplateNode::Part* part;
 };
 
-GameObject* Instantiation::Make(const Template& source, GameObject* parent) {
+GameObject* Instantiation::Make(const Template& source, GameObject* parent, bool required) {
   Instantiation making;
   GameObject* object = making.Build(source.root, parent);
-  return making.Finish({&object, 1}, parent) ? object : nullptr;
+  if (std::string fault = making.Finish({&object, 1}, parent); !fault.empty()) {
+    required ? Runtime::Fail(std::move(fault)) : Log::Error("{}", fault);
+    return nullptr;
+  }
+  return object;
 }
 
 GameObject* Instantiation::MakeCopy(const GameObject& original, GameObject* parent) {
@@ -132,15 +137,19 @@ GameObject* Instantiation::MakeCopy(const GameObject& original, GameObject* pare
   Instantiation making;
   GameObject* copy = making.Build(original.origin, original.parent);
   copy->activeSelf = original.activeSelf;
-  if (!making.Finish({&copy, 1}, parent, &original.transform)) return nullptr;
+  if (const std::string fault = making.Finish({&copy, 1}, parent, &original.transform);
+      !fault.empty()) {
+    Log::Error("{}", fault);
+    return nullptr;
+  }
   return copy;
 }
 
-void Instantiation::MakeScene(const Template& scene) {
+std::string Instantiation::MakeScene(const Template& scene) {
   Instantiation making;
   std::vector<GameObject*> roots;
   for (const Node& node : scene.root->children) roots.push_back(making.Build(node, nullptr));
-  making.Finish(roots, nullptr);
+  return making.Finish(roots, nullptr);
 }
 
 GameObject* Instantiation::Build(const Node& node, GameObject* parent) {
@@ -162,22 +171,21 @@ GameObject* Instantiation::Build(const Node& node, GameObject* parent) {
   return object;
 }
 
-bool Instantiation::Bind() {
+std::string Instantiation::Bind() {
   for (const auto& [component, part] : unbound) {
     GameObject& object = component->Object();
     const std::string fault = Fields::Load(part->fields, *component, &object);
     if (fault.empty()) continue;
-    Log::Error("{}: {}: {}: {}", object.origin->file, object.Path(), part->type, fault);
-    return false;
+    return fmt::format("{}: {}: {}: {}", object.origin->file, object.Path(), part->type, fault);
   }
-  return true;
+  return {};
 }
 
-bool Instantiation::Finish(std::span<GameObject* const> roots, GameObject* parent,
-                           const Transform* pose) {
-  if (!Bind()) {
+std::string Instantiation::Finish(std::span<GameObject* const> roots, GameObject* parent,
+                                  const Transform* pose) {
+  if (std::string fault = Bind(); !fault.empty()) {
     for (GameObject* root : roots) delete root;
-    return false;
+    return fault;
   }
   for (GameObject* root : roots) {
     if (pose) {
@@ -190,7 +198,7 @@ bool Instantiation::Finish(std::span<GameObject* const> roots, GameObject* paren
   }
   if (parent) parent->NotifyChildrenChanged();
   for (GameObject* root : roots) root->RefreshTree();
-  return true;
+  return {};
 }
 
 GameObject* Instantiate(const Template& source, GameObject* parent) {
@@ -203,6 +211,10 @@ GameObject* Instantiate(std::string_view path, GameObject* parent) {
   if (!Resources::Locate(path, Template::kExtensions))
     Log::Error("There is no template \"{}\"", path);
   return nullptr;
+}
+
+GameObject* InstantiateRequired(const Template& source, GameObject* parent) {
+  return Instantiation::Make(source, parent, true);
 }
 
 GameObject* Instantiate(const GameObject& original, GameObject* parent) {

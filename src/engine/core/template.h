@@ -32,6 +32,10 @@ GameObject* Instantiate(const Template& source, GameObject* parent = nullptr);
 // The same by resource path; a missing template is an error too.
 GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
 
+// The same for what the program cannot go on without: a fault ends it (Runtime::Fail), naming the
+// file, in place of an error.
+GameObject* InstantiateRequired(const Template& source, GameObject* parent = nullptr);
+
 // Makes another of an object that came from a scene or template, such as a hidden list row. The
 // copy has the original's present pose and active state; all else is as the file describes it.
 GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);

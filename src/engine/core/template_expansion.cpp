@@ -34,7 +34,9 @@ Json ReadDocument(const std::string& path) {
   if (!file) throw Fault("there is no file \"" + path + "\"");
   std::string error;
   std::optional<Json> json = ParseJson(file->bytes, &error);
-  if (!json || !json->is_object()) throw Fault(path + ": " + (json ? "expected an object" : error));
+  if (!json || !json->is_object()) {
+    throw Fault(file->file.string() + ": " + (json ? "expected an object" : error));
+  }
   return *std::move(json);
 }
 

@@ -76,6 +76,7 @@ class Graphics {
 
  private:
   friend class Compositor;
+  friend class FailureBox;
   friend class Window;
 
   static void Start();

@@ -9,8 +9,10 @@
 namespace kv {
 namespace {
 
-// A number, up to four numbers, a colour, or a texture's path.
-bool ReadProperty(Material& material, const std::string& name, const Json& json) {
+// A number, up to four numbers, a colour, or a texture's path. A faulty texture's fault goes to
+// `error`.
+bool ReadProperty(Material& material, const std::string& name, const Json& json,
+                  std::string& error) {
   if (json.is_string()) {
     const auto& text = json.get_ref<const std::string&>();
     if (const std::optional<Color> color = Color::Parse(text)) {
@@ -18,7 +20,9 @@ bool ReadProperty(Material& material, const std::string& name, const Json& json)
       return true;
     }
     material.SetTexture(name, Resources::Load<Texture>(text));
-    return material.GetTexture(name) != nullptr;
+    if (material.GetTexture(name)) return true;
+    error = Resources::Fault<Texture>(text);
+    return false;
   }
 
   Vec4 vector(0);
@@ -46,9 +50,11 @@ std::shared_ptr<Material> Material::Decode(const ResourceFile& file, std::string
     return nullptr;
   }
   for (const auto& [name, value] : json->items()) {
-    if (name == "shader" || (name.starts_with('_') && ReadProperty(*material, name, value)))
+    std::string fault;
+    if (name == "shader" || (name.starts_with('_') && ReadProperty(*material, name, value, fault)))
       continue;
-    error = fmt::format("field \"{}\" is not a property with a usable value", name);
+    error = fault.empty() ? fmt::format("field \"{}\" is not a property with a usable value", name)
+                          : fmt::format("field \"{}\": {}", name, fault);
     return nullptr;
   }
   return material;

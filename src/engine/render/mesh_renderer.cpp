@@ -1,13 +1,22 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/core/fields.h"
-#include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/render/graphics.h"
 #include "engine/render/model.h"
 
 namespace kv {
 
 KV_COMPONENT(MeshRenderer);
+
+namespace {
+
+std::string UnusableModel(const std::string& name) {
+  const std::string fault = Resources::Fault<Model>(name);
+  return fault.empty() ? "there is no usable model \"" + name + "\"" : fault;
+}
+
+}  // namespace
 
 void MeshRenderer::Describe(Fields& fields) {
   Renderer::Describe(fields);
@@ -24,15 +33,17 @@ void MeshRenderer::Describe(Fields& fields) {
     return;
   }
   const std::shared_ptr<Model> model = Resources::Load<Model>(name);
-  if (!model) return fields.Fail("there is no usable model \"" + name + "\"");
+  if (!model) return fields.Fail(UnusableModel(name));
   mesh = model->mesh;
 }
 
+// A model that waits until it is drawn is as much a part of its scene as any other: the program
+// cannot go on without it.
 void MeshRenderer::Advance() {
   if (unloadedModel.empty()) return;
   const std::string name = std::exchange(unloadedModel, {});
   const std::shared_ptr<Model> model = Resources::Load<Model>(name);
-  if (!model) return Log::Error("There is no usable model \"{}\"", name);
+  if (!model) return Runtime::Fail(fmt::format("{}: {}", Object().Path(), UnusableModel(name)));
   mesh = model->mesh;
 }
 

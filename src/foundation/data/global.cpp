@@ -5,6 +5,7 @@
 
 #include "engine/core/global_reset.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "foundation/tables/safe_numbers.h"
 
 namespace kv::Data {
@@ -21,15 +22,18 @@ void Append(std::vector<Row>& list, const std::vector<Row>& rows) {
 }  // namespace
 
 Global& Global::Singleton() {
-  if (!instance) instance.emplace().Load();
+  if (instance) return *instance;
+  std::string error;
+  instance.emplace().Load(error);
+  if (!error.empty()) Runtime::Fail(error);
   return *instance;
 }
 
-void Global::Load() {
-  Append(trophyList, LoadTrophyRoad());
+void Global::Load(std::string& error) {
+  Append(trophyList, LoadTrophyRoad(error));
   Log::Info("Global load end");
-  Append(battlePassList, LoadBattlePass());
-  Append(rankRewardList, LoadRankRewards());
+  Append(battlePassList, LoadBattlePass(error));
+  Append(rankRewardList, LoadRankRewards(error));
   Log::Info("Global load end");
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/tables/table_rows.h"
@@ -19,10 +20,11 @@ struct Global {
   std::vector<BattlePass> battlePassList;
   std::vector<RankReward> rankRewardList;
 
-  // Loads on first use.
+  // Loads on first use. The game cannot go on without the three files: one that cannot be read
+  // ends it, with a reason that names the file.
   static Global& Singleton();
-  // Appends the rows of the three files.
-  void Load();
+  // Appends the rows of the three files; `error` gets the first that cannot be read.
+  void Load(std::string& error);
 
   // The tier, from 0, of the last marked step whose count `trophy` exceeds.
   int GetTier(int trophy) const;

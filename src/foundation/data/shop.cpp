@@ -1,6 +1,7 @@
 #include "foundation/data/shop.h"
 
 #include "engine/core/global_reset.h"
+#include "engine/core/log.h"
 #include "foundation/model/my.h"
 #include "foundation/tables/csv_reader.h"
 #include "foundation/text/json_text_parser.h"
@@ -36,7 +37,13 @@ bool Product::IsPurchased() const {
 
 IconTexture Product::Icon() const { return LoadIcon(IconPath::Product(id)); }
 
-void Shop::Load() { Replace(LoadProducts()); }
+void Shop::Load(std::string& error) { Replace(LoadProducts(error)); }
+
+void Shop::Load() {
+  std::string error;
+  Load(error);
+  if (!error.empty()) Log::Error("{}", error);
+}
 
 const Product* Shop::GetProduct(int code) {
   const auto found = productDic.find(code);

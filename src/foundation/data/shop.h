@@ -23,6 +23,9 @@ struct Product : ProductRow {
 
 namespace Shop {
 
+// A file that cannot be read leaves no products, and its reason in `error` (LoadProducts); the
+// other form logs it.
+void Load(std::string& error);
 void Load();
 // Null for an unknown id. Loading replaces the products, so keep the id.
 const Product* GetProduct(int code);

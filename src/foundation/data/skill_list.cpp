@@ -14,8 +14,8 @@ std::optional<SkillList> instance;
 const GlobalReset kReset([] { instance.reset(); });
 
 // A document that cannot be read leaves no skill data at all.
-const SkillList* InstallDocument(std::string_view xml) {
-  instance = SkillList::Parse(xml);
+const SkillList* InstallDocument(std::optional<SkillList> list) {
+  instance = std::move(list);
   return instance ? &*instance : nullptr;
 }
 
@@ -23,20 +23,39 @@ const SkillList* InstallDocument(std::string_view xml) {
 
 const SkillList* SkillList::Singleton() { return instance ? &*instance : LoadAsset(); }
 
-const SkillList* SkillList::LoadAsset() {
-  if (const std::optional<std::string> xml = DataFile::Read(kFileName)) {
-    return InstallDocument(*xml);
+const SkillList* SkillList::LoadAsset(std::string& error) {
+  std::string damage;
+  if (const std::optional<std::string> xml = DataFile::Read(kFileName, damage)) {
+    std::string fault;
+    const SkillList* list = InstallDocument(Parse(*xml, fault));
+    if (!list) {
+      error =
+          fmt::format("The data file {} holds no skill data: {}", DataFile::Path(kFileName), fault);
+    }
+    return list;
   }
-  if (BuildOptionDefine::useDebugLog) Log::Error("Cannot find SkillData");
+  error = damage.empty() ? fmt::format("Cannot find SkillData : {}", DataFile::Path(kFileName))
+                         : damage;
   instance.reset();
   return nullptr;
 }
 
+const SkillList* SkillList::LoadAsset() {
+  std::string error;
+  const SkillList* list = LoadAsset(error);
+  if (!list) Log::Error("{}", error);
+  return list;
+}
+
 std::optional<SkillList> SkillList::Parse(std::string_view xml) {
   std::string error;
-  std::optional<SkillList> list = RecordFromXml<SkillList>(xml, error);
+  std::optional<SkillList> list = Parse(xml, error);
   if (!list) Log::Error("SkillData: {}", error);
   return list;
+}
+
+std::optional<SkillList> SkillList::Parse(std::string_view xml, std::string& error) {
+  return RecordFromXml<SkillList>(xml, error);
 }
 
 const SkillList* SkillList::Install(SkillList list) { return &instance.emplace(std::move(list)); }
@@ -44,7 +63,7 @@ const SkillList* SkillList::Install(SkillList list) { return &instance.emplace(s
 const SkillList* SkillList::Load() {
   const std::filesystem::path file = XmlData::SourceFile(kFileName);
   if (std::error_code error; std::filesystem::exists(file, error) || error) {
-    return InstallDocument(ReadFile(file).value_or(""));
+    return InstallDocument(Parse(ReadFile(file).value_or("")));
   }
   const SkillList* empty = Install({});
   Save();

@@ -19,10 +19,15 @@ struct SkillList {
 
   // Loads on first use; null for as long as the file cannot be loaded.
   static const SkillList* Singleton();
+  // Null when the file is missing, damaged or holds no skill data; `error` then says which file
+  // and why, and the other form logs it.
+  static const SkillList* LoadAsset(std::string& error);
   static const SkillList* LoadAsset();
 
-  // Reads a document. A fault is logged with the element it was found in.
+  // Reads a document. A fault is logged, or else given in `error`, with the element it was found
+  // in.
   static std::optional<SkillList> Parse(std::string_view xml);
+  static std::optional<SkillList> Parse(std::string_view xml, std::string& error);
   // Makes `list` the shared instance.
   static const SkillList* Install(SkillList list);
 

@@ -3,6 +3,8 @@
 #include "engine/core/global_reset.h"
 #include "engine/core/log.h"
 #include "foundation/tables/csv_reader.h"
+#include "foundation/tables/data_file.h"
+#include "foundation/tables/table_rows.h"
 #include "foundation/text/localization.h"
 
 namespace kv {
@@ -55,8 +57,8 @@ Unit ReadUnit(CSVReader::Row& row) {
           .tall = row.IntValue()};
 }
 
-Unit::Level LoadLevels() {
-  CSVReader reader = CSVReader::Load("UnitLevel");
+Unit::Level LoadLevels(std::string& error) {
+  CSVReader reader = LoadTable("UnitLevel", error);
   Unit::Level level{.max = reader.Count()};
   for (CSVReader::Row& row : reader.rows) level.exp.push_back(row.IntValue(1));
   return level;
@@ -93,14 +95,24 @@ const Unit* Unit::List::Find(int code) const {
 
 const std::vector<Unit>& Unit::List::GetUnitList() const { return dic; }
 
-bool Unit::Load() {
+bool Unit::Load(std::string& error) {
   std::vector<Unit> rows;
-  CSVReader reader = CSVReader::Load("UnitList");
+  CSVReader reader = LoadTable("UnitList", error);
   for (CSVReader::Row& row : reader.rows) rows.push_back(ReadUnit(row));
   Install(std::move(rows));
-  level = LoadLevels();
-  grade = LoadGradeTable();
-  return !dic.empty();
+  level = LoadLevels(error);
+  grade = LoadGradeTable(error);
+  if (dic.empty() && error.empty()) {
+    error = fmt::format("The data file {} has no units", DataFile::Path("UnitList"));
+  }
+  return error.empty();
+}
+
+bool Unit::Load() {
+  std::string error;
+  if (Load(error)) return true;
+  Log::Error("{}", error);
+  return false;
 }
 
 void Unit::Install(std::vector<Unit> rows) {

@@ -56,7 +56,9 @@ struct Unit {
   static Level level;
   static Grade grade;
 
-  // Replaces the unit, level and grade tables. False when there is no unit row.
+  // Replaces the unit, level and grade tables. False when one of their files cannot be read or
+  // there is no unit row; `error` then says which file, and the other form logs it.
+  static bool Load(std::string& error);
   static bool Load();
   // Replaces the unit rows alone.
   static void Install(std::vector<Unit> rows);

@@ -29,9 +29,11 @@ bool UploadDocument(std::string_view fileName, const XmlElement& document);
 // From the game's data file, as the game itself would read it.
 template <class T>
 std::optional<T> LoadAsset(std::string_view fileName) {
-  const std::optional<std::string> xml = DataFile::Read(fileName);
+  std::string damage;
+  const std::optional<std::string> xml = DataFile::Read(fileName, damage);
+  if (!damage.empty()) Log::Error("{}", damage);
   if (!xml) {
-    if (BuildOptionDefine::useDebugLog) Log::Error("Cannot find {}", fileName);
+    if (damage.empty() && BuildOptionDefine::useDebugLog) Log::Error("Cannot find {}", fileName);
     return std::nullopt;
   }
   std::string error;

@@ -42,11 +42,14 @@ std::optional<std::string> FromBase64(std::string_view base64) {
   return bytes.substr(0, bytes.size() - padding);
 }
 
-// The key doubles as the IV of the modes that have one.
+// The key doubles as the IV of the modes that have one. A key of the wrong length is the
+// program's fault, and so is logged; what is wrong with the input goes to `error`.
 std::optional<std::string> RunAes(const EVP_CIPHER* mode, Direction direction,
-                                  std::string_view input, std::string_view key) {
+                                  std::string_view input, std::string_view key,
+                                  std::string& error) {
   if (static_cast<int>(key.size()) != EVP_CIPHER_get_key_length(mode)) {
     Log::Error("A cipher key must have {} characters", EVP_CIPHER_get_key_length(mode));
+    error = "cannot be deciphered with this build's key";
     return std::nullopt;
   }
   const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(
@@ -59,7 +62,7 @@ std::optional<std::string> RunAes(const EVP_CIPHER* mode, Direction direction,
       !EVP_CipherUpdate(context.get(), WritableBytes(output), &body, Bytes(input),
                         static_cast<int>(input.size())) ||
       !EVP_CipherFinal_ex(context.get(), WritableBytes(output) + body, &tail)) {
-    Log::Error("An enciphered text is damaged, or was made with another key");
+    error = "is damaged, or was made with another key";
     return std::nullopt;
   }
   output.resize(body + tail);
@@ -67,17 +70,27 @@ std::optional<std::string> RunAes(const EVP_CIPHER* mode, Direction direction,
 }
 
 std::string Encrypt(const EVP_CIPHER* mode, std::string_view text, std::string_view key) {
-  return ToBase64(RunAes(mode, Direction::Encrypt, text, key).value_or(""));
+  // Only a key of the wrong length, which RunAes logs, keeps a text from being enciphered.
+  std::string error;
+  return ToBase64(RunAes(mode, Direction::Encrypt, text, key, error).value_or(""));
 }
 
 std::optional<std::string> Decrypt(const EVP_CIPHER* mode, std::string_view base64,
-                                   std::string_view key) {
+                                   std::string_view key, std::string& error) {
   const std::optional<std::string> bytes = FromBase64(base64);
   if (!bytes) {
-    Log::Error("An enciphered text is not Base64");
+    error = "is damaged: it is not Base64";
     return std::nullopt;
   }
-  return RunAes(mode, Direction::Decrypt, *bytes, key);
+  return RunAes(mode, Direction::Decrypt, *bytes, key, error);
+}
+
+// For a text that has no file to name.
+std::string DecryptOrLog(const EVP_CIPHER* mode, std::string_view base64, std::string_view key) {
+  std::string error;
+  std::optional<std::string> text = Decrypt(mode, base64, key, error);
+  if (!text) Log::Error("An enciphered text {}", error);
+  return std::move(text).value_or("");
 }
 
 std::string CbcKey(std::string_view key) {
@@ -92,16 +105,27 @@ std::string Seal(std::string_view content, std::string_view key) {
   return EncryptEcb(Md5(content).append(content), key);
 }
 
-std::string Unseal(std::string_view cipher, std::string_view key) {
-  const std::optional<std::string> plain = Decrypt(EVP_aes_256_ecb(), cipher, key);
-  if (!plain) return {};
+std::optional<std::string> Unseal(std::string_view cipher, std::string_view key,
+                                  std::string& error) {
+  const std::optional<std::string> plain = Decrypt(EVP_aes_256_ecb(), cipher, key, error);
+  if (!plain) return std::nullopt;
   if (plain->size() < kDigestDigits) {
-    Log::Error("An enciphered text is too short to hold its digest");
-    return {};
+    error = "is damaged: it is too short to hold its digest";
+    return std::nullopt;
   }
   std::string content = plain->substr(kDigestDigits);
-  if (plain->compare(0, kDigestDigits, Md5(content)) != 0) return {};
+  if (plain->compare(0, kDigestDigits, Md5(content)) != 0) {
+    error = std::string(kWrongDigest);
+    return std::nullopt;
+  }
   return content;
+}
+
+std::string Unseal(std::string_view cipher, std::string_view key) {
+  std::string error;
+  std::optional<std::string> content = Unseal(cipher, key, error);
+  if (!content && error != kWrongDigest) Log::Error("An enciphered text {}", error);
+  return std::move(content).value_or("");
 }
 
 std::string EncryptEcb(std::string_view text, std::string_view key) {
@@ -109,7 +133,7 @@ std::string EncryptEcb(std::string_view text, std::string_view key) {
 }
 
 std::string DecryptEcb(std::string_view base64, std::string_view key) {
-  return Decrypt(EVP_aes_256_ecb(), base64, key).value_or("");
+  return DecryptOrLog(EVP_aes_256_ecb(), base64, key);
 }
 
 std::string EncryptCbc(std::string_view text, std::string_view key) {
@@ -117,7 +141,7 @@ std::string EncryptCbc(std::string_view text, std::string_view key) {
 }
 
 std::string DecryptCbc(std::string_view base64, std::string_view key) {
-  return Decrypt(EVP_aes_128_cbc(), base64, CbcKey(key)).value_or("");
+  return DecryptOrLog(EVP_aes_128_cbc(), base64, CbcKey(key));
 }
 
 std::string MD5::ComputeHash(std::string_view bytes) const {

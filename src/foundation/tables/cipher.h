@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,13 @@ inline constexpr size_t kKeyLength = 32;
 std::string Seal(std::string_view content, std::string_view key);
 // The content; empty, without a message, when the digest does not match.
 std::string Unseal(std::string_view cipher, std::string_view key);
+// The content, or none: `error` then says what is wrong with the text, as the end of a sentence
+// whose subject it is ("is damaged: it is not Base64"), and is kWrongDigest for a digest that does
+// not match. Only a key of the wrong length is logged.
+std::optional<std::string> Unseal(std::string_view cipher, std::string_view key,
+                                  std::string& error);
+inline constexpr std::string_view kWrongDigest =
+    "is damaged, or was made with another key: its digest does not match";
 
 // AES-256 in ECB mode with PKCS7 padding, and Base64 outside.
 std::string EncryptEcb(std::string_view text, std::string_view key);

@@ -51,10 +51,10 @@ void CSVReader::Row::Report(std::string_view fault) {
 CSVReader CSVReader::Load(std::string_view fileName) {
   if (BuildOptionDefine::useDebugLog) Log::Info("CSV Load : {}", DataFile::Path(fileName));
   CSVReader reader;
-  if (const std::optional<std::string> text = DataFile::Read(fileName)) {
+  if (const std::optional<std::string> text = DataFile::Read(fileName, reader.error)) {
     reader.AddLines(TextParsing::Split(*text, '\n'), fileName);
-  } else {
-    Log::Error("Load fail : {}", DataFile::Path(fileName));
+  } else if (reader.error.empty()) {
+    reader.error = fmt::format("Load fail : {}", DataFile::Path(fileName));
   }
   return reader;
 }

@@ -47,7 +47,8 @@ class CSVReader {
     bool reported = false;
   };
 
-  // The data file of that name. A missing one is logged and has no rows.
+  // The data file of that name. One that is missing or damaged has no rows, and `error` says so,
+  // naming it; the caller reports it.
   static CSVReader Load(std::string_view fileName);
   static CSVReader LoadFromString(std::span<const std::string> lines);
 
@@ -57,6 +58,7 @@ class CSVReader {
   void Clear() { rows.clear(); }
 
   std::vector<Row> rows;
+  std::string error;  // Empty when the file was read.
 
  private:
   void AddLines(std::span<const std::string_view> lines, std::string_view source);

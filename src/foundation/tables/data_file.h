@@ -12,8 +12,10 @@ namespace kv::DataFile {
 // The resource path of the data file `name`.
 std::string Path(std::string_view name, bool enciphered = BuildOptionDefine::useEncrypt);
 
-// The content. None when the file is missing, which the caller reports; empty when it is damaged.
-std::optional<std::string> Read(std::string_view name,
+// The content. None when the file is missing, which the caller reports in its own words, or when
+// it is damaged, which `damage` then tells in one line that names the file. A file whose digest
+// checks out is never damaged, even when it is empty.
+std::optional<std::string> Read(std::string_view name, std::string& damage,
                                 bool enciphered = BuildOptionDefine::useEncrypt);
 
 }  // namespace kv::DataFile

@@ -8,6 +8,10 @@ std::string Verify(std::string_view cipher) {
   return Cipher::Unseal(cipher, BuildSettings::DataKey());
 }
 
+std::optional<std::string> Verify(std::string_view cipher, std::string& error) {
+  return Cipher::Unseal(cipher, BuildSettings::DataKey(), error);
+}
+
 std::string Seal(std::string_view content) {
   return Cipher::Seal(content, BuildSettings::DataKey());
 }

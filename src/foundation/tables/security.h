@@ -2,6 +2,7 @@
 // and edits out of the tables; the key ships with the game, so it keeps no secret.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ namespace Security {
 
 // The content of an enciphered file; empty, without a message, when its digest does not match.
 std::string Verify(std::string_view cipher);
+// The same, but none when the text is damaged, with the reason in `error` (Cipher::Unseal).
+std::optional<std::string> Verify(std::string_view cipher, std::string& error);
 // The enciphered file that holds `content`.
 std::string Seal(std::string_view content);
 

@@ -13,8 +13,8 @@ using Row = CSVReader::Row;
 
 // The braced lists below read their cells in order, as the language guarantees.
 template <class Read>
-auto LoadRows(std::string_view fileName, Read read) {
-  CSVReader reader = CSVReader::Load(fileName);
+auto LoadRows(std::string_view fileName, std::string& error, Read read) {
+  CSVReader reader = LoadTable(fileName, error);
   std::vector<std::invoke_result_t<Read, Row&>> rows;
   for (Row& row : reader.rows) rows.push_back(read(row));
   return rows;
@@ -28,9 +28,15 @@ void ReadTrack(Row& row, int column, int& type, int& value) {
 
 }  // namespace
 
-GradeTable LoadGradeTable() {
+CSVReader LoadTable(std::string_view fileName, std::string& error) {
+  CSVReader reader = CSVReader::Load(fileName);
+  if (error.empty()) error = reader.error;
+  return reader;
+}
+
+GradeTable LoadGradeTable(std::string& error) {
   GradeTable table;
-  CSVReader reader = CSVReader::Load("UnitGrade");
+  CSVReader reader = LoadTable("UnitGrade", error);
   table.max = reader.Count();
   for (Row& row : reader.rows) {
     table.stone.push_back(row.IntValue(1));
@@ -39,8 +45,8 @@ GradeTable LoadGradeTable() {
   return table;
 }
 
-std::vector<TrophyRow> LoadTrophyRoad() {
-  return LoadRows("TrophyRoad", [](Row& row) {
+std::vector<TrophyRow> LoadTrophyRoad(std::string& error) {
+  return LoadRows("TrophyRoad", error, [](Row& row) {
     return TrophyRow{.index = row.IntValue(),
                      .tier = row.IntValue(),
                      .count = row.IntValue(),
@@ -51,10 +57,10 @@ std::vector<TrophyRow> LoadTrophyRoad() {
   });
 }
 
-std::vector<BattlePassRow> LoadBattlePass() {
+std::vector<BattlePassRow> LoadBattlePass(std::string& error) {
   constexpr int kPassTrackColumn = 2;
   constexpr int kFreeTrackColumn = 8;
-  return LoadRows("BattlePass", [](Row& row) {
+  return LoadRows("BattlePass", error, [](Row& row) {
     BattlePassRow step{.index = row.IntValue(), .point = row.IntValue()};
     ReadTrack(row, kPassTrackColumn, step.type, step.value);
     ReadTrack(row, kFreeTrackColumn, step.freeType, step.freeValue);
@@ -62,13 +68,15 @@ std::vector<BattlePassRow> LoadBattlePass() {
   });
 }
 
-std::vector<RankRewardRow> LoadRankRewards() {
-  return LoadRows("Ranking", [](Row& row) {
+std::vector<RankRewardRow> LoadRankRewards(std::string& error) {
+  return LoadRows("Ranking", error, [](Row& row) {
     return RankRewardRow{.index = row.IntValue(), .ruby = row.IntValue(), .stone = row.IntValue()};
   });
 }
 
-std::vector<ProductRow> LoadProducts() { return ReadProducts(CSVReader::Load("Shop")); }
+std::vector<ProductRow> LoadProducts(std::string& error) {
+  return ReadProducts(LoadTable("Shop", error));
+}
 
 std::vector<ProductRow> ReadProducts(CSVReader reader) {
   std::vector<ProductRow> products;

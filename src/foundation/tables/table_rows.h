@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kv::Data {
@@ -76,12 +77,16 @@ struct ProductRow {
 
 class CSVReader;
 
-// Each gives an empty table when its file is missing or damaged.
-GradeTable LoadGradeTable();
-std::vector<TrophyRow> LoadTrophyRoad();
-std::vector<BattlePassRow> LoadBattlePass();
-std::vector<RankRewardRow> LoadRankRewards();
-std::vector<ProductRow> LoadProducts();
+// Each gives an empty table when its file is missing or damaged, and then the reason, naming the
+// file, goes to `error` unless that holds one already: of several files, the first fault counts.
+GradeTable LoadGradeTable(std::string& error);
+std::vector<TrophyRow> LoadTrophyRoad(std::string& error);
+std::vector<BattlePassRow> LoadBattlePass(std::string& error);
+std::vector<RankRewardRow> LoadRankRewards(std::string& error);
+std::vector<ProductRow> LoadProducts(std::string& error);
+
+// CSVReader::Load, keeping the first fault in `error`.
+CSVReader LoadTable(std::string_view fileName, std::string& error);
 
 // Of two rows with one id, the first is kept.
 std::vector<ProductRow> ReadProducts(CSVReader reader);

@@ -3,6 +3,7 @@
 #include "engine/core/device.h"
 #include "engine/core/global_reset.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/settings.h"
 #include "foundation/tables/data_file.h"
 #include "foundation/tables/text_parsing.h"
@@ -88,9 +89,17 @@ void Localization::SetLanguage(Locale language) {
   LoadLanguage();
 }
 
+// A damaged file ends the game, which cannot speak to the player without it; its texts stay empty,
+// and are not read again, until then.
 void Localization::LoadLanguage() {
-  if (const std::optional<std::string> data = DataFile::Read(LocaleName(locale))) {
+  std::string damage;
+  isDamaged = false;
+  if (const std::optional<std::string> data = DataFile::Read(LocaleName(locale), damage)) {
     Load(*data);
+  } else if (!damage.empty()) {
+    langData.emplace();
+    isDamaged = true;
+    Runtime::Fail(damage);
   } else {
     Log::Warning("can't find {}.txt file from local.", LocaleName(locale));
   }
@@ -113,7 +122,7 @@ Localization::Table Localization::Parse(std::string_view data) {
 }
 
 const Localization::Table* Localization::LoadedTable() {
-  if (!langData || langData->empty()) LoadLanguage();
+  if ((!langData || langData->empty()) && !isDamaged) LoadLanguage();
   return langData ? &*langData : nullptr;
 }
 

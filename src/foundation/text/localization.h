@@ -55,6 +55,7 @@ class Localization {
 
   Locale locale = Locale::System;
   std::optional<Table> langData;
+  bool isDamaged = false;  // The file of `locale` failed its check.
 };
 
 }  // namespace kv

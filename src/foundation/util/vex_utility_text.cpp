@@ -1,6 +1,7 @@
 // VexUtility's word filter and its cipher: the helpers that work on text.
 #include "engine/core/global_reset.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "foundation/tables/build_settings.h"
 #include "foundation/tables/cipher.h"
 #include "foundation/tables/data_file.h"
@@ -20,9 +21,12 @@ const std::vector<std::string>& Filters() {
 
 }  // namespace
 
+// A damaged list ends the game, as it could not keep a name clean; a missing one is logged.
 void LoadFilterString() {
   filters.emplace();
-  const std::optional<std::string> text = DataFile::Read("Filter");
+  std::string damage;
+  const std::optional<std::string> text = DataFile::Read("Filter", damage);
+  if (!damage.empty()) return Runtime::Fail(damage);
   if (!text) return Log::Error("Load fail : {}", DataFile::Path("Filter"));
   for (std::string_view word : TextParsing::Lines(*text)) {
     if (!word.empty()) filters->emplace_back(word);

@@ -7,7 +7,8 @@
 #include "app/game_manager.h"
 #include "app/kept_component.h"
 #include "engine/core/global_reset.h"
-#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/runtime.h"
 #include "engine/core/template.h"
 #include "engine/render/camera.h"
 #include "lobby/home/lobby.h"
@@ -43,13 +44,19 @@ Handle<UIManager> instance;
 Stack stack;
 const GlobalReset kReset([] { stack = {}; });
 
+// A screen's layout is part of the game itself, so the program cannot go on without it.
 template <class T>
 T* MakeHidden(std::string_view layoutName) {
-  const std::shared_ptr<Template> layout =
-      GameManager::Load(std::string(kLayoutFolder) += layoutName);
-  GameObject* object = layout ? Instantiate(*layout) : nullptr;
+  const std::string path = std::string(kLayoutFolder) += layoutName;
+  const std::shared_ptr<Template> layout = GameManager::Load(path);
+  GameObject* object = layout ? InstantiateRequired(*layout) : nullptr;
   T* component = object ? object->GetComponent<T>() : nullptr;
-  if (!component) Log::Error("Can not find UIPrefab. check prefab name - {}", layoutName);
+  if (!component) {
+    const std::string fault = Resources::Fault<Template>(path);
+    Runtime::Fail(fault.empty()
+                      ? fmt::format("Can not find UIPrefab. check prefab name - {}", layoutName)
+                      : fault);
+  }
   if (object) object->SetActive(false);
   return component;
 }

@@ -10,6 +10,7 @@
 #include "battle/presentation/sound_container.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/net/browser.h"
@@ -183,8 +184,11 @@ void Title::OnClickTermView(int id) {
   termViewContext->SetAnchoredPosition({termViewContext->AnchoredPosition().x, 0});
 }
 
+// The player may not agree to terms that cannot be shown.
 void Title::LoadTerms(const std::string& name) {
-  const std::optional<std::string> text = DataFile::Read(name);
+  std::string damage;
+  const std::optional<std::string> text = DataFile::Read(name, damage);
+  if (!damage.empty()) return Runtime::Fail(damage);
   if (!text) return Log::Warning("can't find {}.txt file from local.", name);
 
   const std::array<std::string_view, 2> blocks = SplitTerms(*text);

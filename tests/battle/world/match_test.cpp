@@ -19,6 +19,7 @@
 #include "combat/combat.h"
 #include "combat/look.h"
 #include "engine/core/resources.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "foundation/model/my.h"
 
@@ -27,6 +28,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Optional;
 using MatchTest = BattleTest;
 
 constexpr float kOverkill = 1e6f;
@@ -224,11 +226,7 @@ TEST_F(MatchTest, WhatASceneOrItsDataLacksIsOneErrorThatNamesIt) {
   EXPECT_THAT(Log::LastError(), HasSubstr("red_tower[1]"));
   EXPECT_EQ(Log::ErrorCount(), 1);
 
-  AddResource("Data/TileMap.xml", Resources::LoadText("Data/TileMap")->substr(0, 500));
   StartEmpty();
-  EXPECT_THAT(Log::LastError(), HasSubstr("Data/TileMap"));
-  EXPECT_EQ(Log::ErrorCount(), 2);
-
   EXPECT_EQ(World().GenerateNonPlayerCharacter(EntityObject::Type::Minion, 777, Team::Red, {}),
             nullptr);
   EXPECT_THAT(Log::LastError(), HasSubstr("777"));
@@ -238,10 +236,16 @@ TEST_F(MatchTest, WhatASceneOrItsDataLacksIsOneErrorThatNamesIt) {
   EXPECT_EQ(&footman.GetSocketOrRoot("Socket_Nowhere"), &footman.GetTransform());
   EXPECT_FALSE(
       Look::Of(&footman, "NoSuchLook").On(footman.GetSocketOrRoot("Socket_Nowhere")).Play(1));
+  EXPECT_THAT(World().tileMapManager->LoadTileMap("Data/NoMap"),
+              Optional(HasSubstr("\"Data/NoMap\" is missing")));
+  EXPECT_EQ(Log::ErrorCount(), 2);
 
-  World().tileMapManager->LoadTileMap("Data/NoMap");
-  EXPECT_THAT(Log::LastError(), HasSubstr("\"Data/NoMap\" is missing"));
-  expectedErrors = 4;
+  // Without its walls there is no battle.
+  AddResource("Data/TileMap.xml", Resources::LoadText("Data/TileMap")->substr(0, 500));
+  StartEmpty();
+  EXPECT_FALSE(World().gameStart);
+  EXPECT_THAT(Runtime::FailReason(), HasSubstr("Data/TileMap.xml\" is damaged"));
+  expectedErrors = 3;
 }
 
 }  // namespace

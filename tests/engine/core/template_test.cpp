@@ -3,6 +3,7 @@
 #include "engine/core/core_test.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 
 namespace kv {
@@ -28,7 +29,23 @@ struct TestDial : Component {
   Event<int> onTurn;
 };
 
+// A kind of resource whose file is faulty unless it begins with "ok".
+struct TestNote {
+  static constexpr std::string_view kExtensions[] = {".note"};
+  static std::shared_ptr<TestNote> Decode(const ResourceFile& file, std::string& error) {
+    if (file.bytes.starts_with("ok")) return std::make_shared<TestNote>();
+    error = "is garbled";
+    return nullptr;
+  }
+};
+
+struct TestReader : Component {
+  void Describe(Fields& fields) override { fields.Resource("note", note); }
+  std::shared_ptr<TestNote> note;
+};
+
 KV_COMPONENT(TestDial);
+KV_COMPONENT(TestReader);
 KV_COMPONENT(HookProbe);
 
 TEST_F(TemplateTest, StylesParametersAndRepeatsCombine) {
@@ -117,6 +134,53 @@ TEST_F(TemplateTest, AReloadEndsTheOldSceneFirstAndSparesWhatIsKept) {
   EXPECT_THAT(Calls(), ElementsAre("a.frame", "a.late", "a.disabled", "a.destroyed", "a.created",
                                    "a.enabled"));
   EXPECT_TRUE(kept);
+}
+
+TEST_F(TemplateTest, ASceneThatCannotBeMadeEndsTheProgramNamingTheFile) {
+  files.Write("Notes/Garbled.note", "%$#");
+  files.Write("Cut.json", R"({"children": [)");
+  files.Write("Scenes/Garbled.json", R"({"children": [{"name": "Reader", "components": {
+      "TestReader": {"note": "Notes/Garbled"}}}]})");
+  files.Write("Scenes/Unnoted.json", R"({"children": [{"name": "Reader", "components": {
+      "TestReader": {"note": "Notes/Nowhere"}}}]})");
+  files.Write("Scenes/Uncut.json", R"({"children": [{"name": "Part", "include": "Cut"}]})");
+  // The scene, the file named in the reason, and the errors logged: each fault is logged once.
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {"Garbled", "Garbled.note: is garbled", 2},
+      {"Unnoted", "Notes/Nowhere", 1},
+      {"Uncut", "Cut.json", 1},
+      {"Nonesuch", "Nonesuch", 1}};
+  for (const auto& [scene, file, errors] : cases) {
+    engine = nullptr;
+    engine = Engine::Start({});
+    Resources::Mount(files.Path());
+    Scene::Load(scene);
+    Step();
+    // At once: with no window, the log alone tells why.
+    EXPECT_EQ(engine->Run(), 1) << scene;
+    EXPECT_THAT(Runtime::FailReason(), HasSubstr(file)) << scene;
+    EXPECT_EQ(Log::ErrorCount(), errors) << scene << ": " << Log::LastError();
+  }
+}
+
+TEST_F(TemplateTest, OnlyWhatTheProgramCannotDoWithoutEndsIt) {
+  files.Write("Notes/Garbled.note", "%$#");
+  files.Write("Cut.json", R"({"children": [)");
+  files.Write("Unread.json", R"({"components": {"TestReader": {"note": "Notes/Garbled"}}})");
+  EXPECT_FALSE(Resources::Load<TestNote>("Notes/Garbled"));
+  EXPECT_FALSE(Resources::Load<TestNote>("Notes/Nowhere"));
+  EXPECT_FALSE(Instantiate("Cut"));
+  EXPECT_FALSE(Instantiate("Unread"));
+  Step();
+  EXPECT_FALSE(Runtime::IsQuitting());
+  EXPECT_EQ(Log::ErrorCount(), 3);
+
+  // Even a program that was on its way to a clean end then ends non-zero.
+  Runtime::Quit(0);
+  EXPECT_FALSE(InstantiateRequired(*Resources::Load<Template>("Unread")));
+  EXPECT_EQ(Runtime::ExitCode(), 1);
+  EXPECT_THAT(Runtime::FailReason(), AllOf(HasSubstr("Unread.json"), HasSubstr("Garbled.note")));
+  EXPECT_EQ(Log::ErrorCount(), 3) << "the reason was the last error, and is not logged twice";
 }
 
 }  // namespace

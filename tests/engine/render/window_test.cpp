@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/failure_box.h"
+
 namespace kv {
 namespace {
 
@@ -24,6 +26,47 @@ TEST(WindowFitTest, AWindowLargerThanTheScreenShrinksWithItsShapeKept) {
   for (const Case& c : cases) {
     EXPECT_EQ(FitWithin(c.asked, c.area), c.fitted)
         << c.asked.width << "x" << c.asked.height << " in " << c.area.width << "x" << c.area.height;
+  }
+}
+
+TEST(FailureBoxTest, TheReasonIsWrittenWithinThePanelInEitherTypeface) {
+  constexpr int kWidth = 640;
+  constexpr int kHeight = 360;
+  // The panel is 450 pixels wide at this height, and a path has no spaces to break at.
+  constexpr int kPanelLeft = (kWidth - 450) / 2;
+  const std::string reason =
+      "/games/korvane/resources/generated/Models/Hero/" + std::string(60, 'W') + ".glb: cut short";
+  struct Ink {
+    int count = 0;
+    int left = kWidth;
+    int right = 0;
+    int bottom = kHeight;
+    int top = 0;
+  };
+  const auto inkOf = [](const Picture& picture) {
+    Ink ink;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        const Color32 pixel = picture.At(x, y);
+        if (pixel.r < 200 || pixel.g < 200 || pixel.b < 190) continue;
+        ++ink.count;
+        ink.left = std::min(ink.left, x);
+        ink.right = std::max(ink.right, x);
+        ink.bottom = std::min(ink.bottom, y);
+        ink.top = std::max(ink.top, y);
+      }
+    }
+    return ink;
+  };
+  for (const bool builtIn : {false, true}) {
+    const Ink none = inkOf(FailureBox::Paint("", kWidth, kHeight, builtIn));
+    const Ink ink = inkOf(FailureBox::Paint(reason, kWidth, kHeight, builtIn));
+    EXPECT_GT(ink.count, none.count + 500) << builtIn;
+    EXPECT_GT(ink.left, kPanelLeft) << builtIn;
+    EXPECT_LT(ink.right, kWidth - kPanelLeft) << builtIn;
+    // Whole letters, about 12 pixels high here, and not slivers of them.
+    const Ink tall = inkOf(FailureBox::Paint("Il", kWidth, kHeight, builtIn));
+    EXPECT_GE(tall.top - tall.bottom, 7) << builtIn;
   }
 }
 

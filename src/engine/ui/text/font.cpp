@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/resources.h"
+#include "engine/core/runtime.h"
 #include "engine/ui/text/utf8.h"
 
 namespace kv {
@@ -82,7 +83,8 @@ class Font::Face {
     if (!TTF_WasInit()) TTF_Init();
     file = Resources::Locate(resource, kExtensions).value_or(resource).string();
     measuring = Open();
-    if (!measuring) Log::Error("Cannot load the font {}: {}", file, TTF_GetError());
+    // With no letters to show, the game cannot be played.
+    if (!measuring) Runtime::Fail(fmt::format("Cannot load the font {}: {}", file, TTF_GetError()));
   }
 
   bool Has(char32_t code) const {

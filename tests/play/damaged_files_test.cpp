@@ -1,0 +1,59 @@
+// A file of the game that is damaged ends the program with the file's name where the player first
+// needs it, in place of a screen that waits for good.
+#include "battle/world/game_world.h"
+#include "engine/core/resources.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "play/support/play_test.h"
+
+namespace kv {
+namespace {
+
+using testing::HasSubstr;
+
+class DamagedFilesTest : public PlayTest {
+ protected:
+  // Lays `bytes` over the game's own file, given by its place among the resources. Each file that
+  // cannot be used for want of it logs an error.
+  void Damage(const std::string& file, std::string_view bytes, int errors = 1) {
+    damaged.Write(file, bytes);
+    Resources::Mount(damaged.Path());
+    expectedErrors = errors;
+  }
+
+  // Steps until the program ends, and gives the reason.
+  std::string AwaitFailure() {
+    EXPECT_TRUE(WaitFor([] { return Runtime::IsQuitting(); }));
+    EXPECT_EQ(Runtime::ExitCode(), 1);
+    return Runtime::FailReason();
+  }
+
+  TempFolder damaged;
+};
+
+TEST_F(DamagedFilesTest, ADamagedLobbyEndsTheGameAtTheTouchToStart) {
+  SignIn();
+  Damage("Prefabs/UI/Lobby/Home.json", R"({{"name": "Home")");
+  Tap("Touch");
+  EXPECT_THAT(AwaitFailure(), HasSubstr("Prefabs/UI/Lobby/Home.json"));
+  EXPECT_EQ(Scene::Name(), "Title");
+}
+
+TEST_F(DamagedFilesTest, ADamagedScreenEndsTheGameWhenItIsOpened) {
+  EnterLobby();
+  Damage("Prefabs/UI/HeroList.json", R"({"name": "HeroList", "components": )");
+  Tap("Home/Heroes");
+  EXPECT_THAT(AwaitFailure(), HasSubstr("Prefabs/UI/HeroList.json"));
+}
+
+TEST_F(DamagedFilesTest, ADamagedGroundEndsTheGameBeforeTheBattle) {
+  EnterLobby();
+  // Its material, and the scene that has the material, cannot be used either.
+  Damage("Textures/Arena/Ground.png", "\x13\x80garbled, and no picture at all", 3);
+  Tap("Start/Other");
+  EXPECT_THAT(AwaitFailure(), HasSubstr("Textures/Arena/Ground.png"));
+  EXPECT_FALSE(GameWorld::Singleton());
+}
+
+}  // namespace
+}  // namespace kv
