@@ -47,8 +47,8 @@ class Engine {
 
   std::unique_ptr<Window> window;
   bool drawOnDemand = false;
-  bool places = false;
   bool offscreen = false;
+  bool places = false;
   std::unique_ptr<AudioMixer> mixer;
 };
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program in a real window, and checks how it refuses and how it ends.
-# Usage: xvfb-run real_window.sh PROGRAM
+# Usage: xvfb-run real_window.sh PROGRAM SERVER
 set -euo pipefail
 game=$1
+server=$2
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -63,7 +64,7 @@ fi
 "$game" --data-dir "$work/data" 2>"$work/log" &
 timeout 120 xdotool search --sync --onlyvisible --name '^Korvane$' >/dev/null
 refuses "another copy" "$game" --data-dir "$work/data"
-refuses "another copy" timeout 10 "$(dirname "$game")/korvane-server" --data-dir "$work/data/server" \
+refuses "another copy" timeout 10 "$server" --data-dir "$work/data/server" \
   --port 0
 sleep 3
 

@@ -22,7 +22,7 @@ struct Entry {
 };
 
 std::map<Key, Entry> cache;
-// The faults of the faulty files, for those who have to say why they cannot go on without one.
+// Of the faulty files, for those who have to say why they cannot go on without one.
 std::map<Key, std::string> faults;
 
 std::mutex mountMutex;

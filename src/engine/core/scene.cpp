@@ -15,6 +15,9 @@ namespace {
 const std::string kFolder = "Scenes/";
 
 std::string currentName;
+// Held while its scene is open, so that dropping the unused resources meanwhile does not have the
+// next load of the same scene decode it again.
+std::shared_ptr<Template> currentTemplate;
 std::optional<std::string> pendingName;
 std::vector<GameObject*> roots;
 std::vector<Handle<GameObject>> doomedObjects;
@@ -22,6 +25,7 @@ std::vector<Handle<Component>> doomedComponents;
 
 const GlobalReset kReset([] {
   currentName.clear();
+  currentTemplate.reset();
   pendingName.reset();
 });
 
@@ -110,6 +114,7 @@ void Scene::LoadPending() {
   }
   DestroyDoomed();
   currentName = name;
+  currentTemplate = scene;
   if (std::string fault = Instantiation::MakeScene(*scene); !fault.empty()) {
     Runtime::Fail(std::move(fault));
   }
