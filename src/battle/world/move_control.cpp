@@ -1,5 +1,9 @@
 #include "battle/world/move_control.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "battle/world/game_world.h"
 #include "battle/world/unit_entity.h"
 #include "combat/combat.h"
@@ -9,12 +13,15 @@ namespace {
 
 constexpr int kMaximumCollisionCount = 5;
 
+std::array<std::uint32_t, 3> Bits(Vec3 v) { return std::bit_cast<std::array<std::uint32_t, 3>>(v); }
+
 }  // namespace
 
 void MoveControl::Move(Vec3 direction) {
   if (currStatus == Status::Pause) return;
-  if (Normalized(direction) == kZero) return Stop();
-  moveDirection = Normalized(direction);
+  const Vec3 normalized = Normalized(direction);
+  if (normalized == kZero) return Stop();
+  moveDirection = normalized;
   distanceLeft = kInfinity;
   currStatus = Status::Move;
 }
@@ -36,11 +43,17 @@ void MoveControl::UpdateStep(float deltaTime) {
 }
 
 void MoveControl::TakeStep(float deltaTime) {
-  const Vec3 heading = Normalized(Flat(moveDirection));
+  // A unit keeps its direction for many steps, so its heading and turn are worked out once for
+  // each. The direction is compared bit for bit, since a zero's sign may change the turn.
+  if (!turnFor || Bits(*turnFor) != Bits(moveDirection)) {
+    turnFor = moveDirection;
+    heading = Normalized(Flat(moveDirection));
+    turn = heading == kZero ? kNoRotation : LookRotation(heading);
+  }
   if (heading == kZero) return;
   const float step = std::min(unitEntity.combat->CurrentMoveSpeed() * deltaTime, distanceLeft);
   distanceLeft -= step;
-  unitEntity.SetPositionAndRotation(unitEntity.Position() + heading * step, LookRotation(heading));
+  unitEntity.SetPositionAndRotation(unitEntity.Position() + heading * step, turn);
 }
 
 bool MoveControl::CheckCollision(Vec3& velocity) const {

@@ -1,6 +1,8 @@
 // Turns a direction into motion at the unit's speed. It tests no tiles: the path follower does.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 
 namespace kv {
@@ -40,6 +42,10 @@ class MoveControl {
   Status currStatus = Status::Stopped;
   float distanceLeft = kInfinity;
   float height = 0;
+  // The last direction stepped along, and what it gave.
+  std::optional<Vec3> turnFor;
+  Vec3 heading{};
+  Quat turn = kNoRotation;
 };
 
 }  // namespace kv

@@ -15,8 +15,12 @@ void Transform::SetLocalScale(Vec3 scale) {
 }
 
 Quat Transform::Rotation() const {
-  const Transform* parent = Parent();
-  return parent ? parent->Rotation() * localRotation : localRotation;
+  if (rotationStale) {
+    const Transform* parent = Parent();
+    rotation = parent ? parent->Rotation() * localRotation : localRotation;
+    rotationStale = false;
+  }
+  return rotation;
 }
 
 Vec3 Transform::WorldScale() const {
@@ -59,7 +63,8 @@ void Transform::SetOffset(Vec3 newOffset) {
 }
 
 void Transform::Invalidate() {
-  if (std::exchange(stale, true)) return;
+  const bool wasStale = std::exchange(stale, true);
+  if (std::exchange(rotationStale, true) && wasStale) return;
   for (GameObject* child : object.Children()) child->GetTransform().Invalidate();
 }
 

@@ -81,6 +81,10 @@ class Transform : public Trackable {
 
   mutable bool stale = true;  // When set, it is set in all descendants too.
   mutable Mat4 world;
+  // The world rotation, kept apart from the matrix since most readers want only one of the two.
+  // Like `stale`, when set it is set in all descendants too.
+  mutable bool rotationStale = true;
+  mutable Quat rotation{1, 0, 0, 0};
 };
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "battle/world/fog/fog_grid.h"
 
+#include <bit>
 #include <map>
 
 namespace kv {
@@ -52,6 +53,18 @@ void ForEachCell(Cell begin, Cell end, Visit visit) {
   }
 }
 
+// Whether no bit from `begin` up to, but not including, `end` is set.
+bool IsClearOfBits(const std::vector<std::uint64_t>& bits, size_t begin, size_t end) {
+  for (size_t word = begin / kBitsPerWord; word * kBitsPerWord < end; ++word) {
+    std::uint64_t mask = ~std::uint64_t{0};
+    if (word == begin / kBitsPerWord) mask &= mask << begin % kBitsPerWord;
+    if ((word + 1) * kBitsPerWord > end)
+      mask &= ~std::uint64_t{0} >> ((word + 1) * kBitsPerWord - end);
+    if ((bits[word] & mask) != 0) return false;
+  }
+  return true;
+}
+
 bool IsWithin(Cell cell, Cell begin, Cell end) {
   return cell.x >= begin.x && cell.x < end.x && cell.y >= begin.y && cell.y < end.y;
 }
@@ -80,6 +93,11 @@ FogGrid::Stencil::Stencil(int sqrRadius, float inner) : sqrRadius(sqrRadius), in
     });
   }
   for (const auto& [place, shadow] : shadowByRowAndColumn) {
+    if (blockerRows.empty() || blockerRows.back().y != place.first) {
+      blockerRows.push_back({place.first, place.second, place.second, blockers.size(), 0});
+    }
+    blockerRows.back().last = place.second;
+    blockerRows.back().end = blockers.size() + 1;
     blockers.emplace_back(place.second, place.first);
     reach = std::max({reach, std::abs(place.first), std::abs(place.second)});
     shadows.insert(shadows.end(), shadow.begin(), shadow.end());
@@ -88,6 +106,13 @@ FogGrid::Stencil::Stencil(int sqrRadius, float inner) : sqrRadius(sqrRadius), in
     const auto last = std::ranges::find_if(shadow.rbegin(), shadow.rend(), isSet).base();
     shadowWords.emplace_back(first - shadow.begin(), std::max(first, last) - shadow.begin());
   }
+  for (BlockerRow& row : blockerRows) {
+    row.columns = blockerAt.size();
+    blockerAt.resize(blockerAt.size() + (row.last - row.first + 1), -1);
+    for (size_t blocker = row.begin; blocker < row.end; ++blocker) {
+      blockerAt[row.columns + (blockers[blocker].x - row.first)] = static_cast<int>(blocker);
+    }
+  }
 }
 
 FogGrid::FogGrid(Vec3 origin, float worldSize, int cellsPerSide)
@@ -95,7 +120,8 @@ FogGrid::FogGrid(Vec3 origin, float worldSize, int cellsPerSide)
       size(cellsPerSide),
       cellsPerUnit(static_cast<float>(cellsPerSide) / worldSize),
       heights(static_cast<size_t>(size) * size),
-      columnSums(size + 2) {}
+      columnSums(size + 2),
+      wordsPerRow((size + kBitsPerWord - 1) / kBitsPerWord) {}
 
 bool FogGrid::Contains(Cell cell) const { return IsWithin(cell, Cell(0), Cell(size)); }
 
@@ -160,11 +186,35 @@ void FogGrid::RevealInSight(const Area& area, float inner, Layer& visible) {
   shadowed.assign(wordCount, 0);
   // An eye with no obstacle near it casts no shadow.
   if (!IsOpenAround(area.center, stencil.reach)) {
-    for (size_t blocker = 0; blocker < stencil.blockers.size(); ++blocker) {
-      if (!IsObstacle(area.center + stencil.blockers[blocker])) continue;
+    const auto castShadow = [&](size_t blocker) {
       const std::uint64_t* shadow = &stencil.shadows[blocker * wordCount];
-      const auto [first, end] = stencil.shadowWords[blocker];
-      for (size_t word = first; word < end; ++word) shadowed[word] |= shadow[word];
+      const auto [begin, end] = stencil.shadowWords[blocker];
+      for (size_t word = begin; word < end; ++word) shadowed[word] |= shadow[word];
+    };
+    for (const Stencil::BlockerRow& row : stencil.blockerRows) {
+      const Cell first = area.center + Cell(row.first, row.y);
+      const Cell last = area.center + Cell(row.last, row.y);
+      if (!Contains(first) || !Contains(last)) {
+        for (size_t blocker = row.begin; blocker < row.end; ++blocker) {
+          if (IsObstacle(area.center + stencil.blockers[blocker])) castShadow(blocker);
+        }
+        continue;
+      }
+      // On the grid, only the row's obstacles are visited; the shadows join in any order.
+      const std::uint64_t* bits = &obstacleBits[first.y * wordsPerRow];
+      for (size_t word = first.x / kBitsPerWord; word <= last.x / kBitsPerWord; ++word) {
+        std::uint64_t obstacles = bits[word];
+        if (word == first.x / kBitsPerWord)
+          obstacles &= ~std::uint64_t{0} << first.x % kBitsPerWord;
+        if (word == last.x / kBitsPerWord) {
+          obstacles &= ~std::uint64_t{0} >> (kBitsPerWord - 1 - last.x % kBitsPerWord);
+        }
+        for (; obstacles != 0; obstacles &= obstacles - 1) {
+          const int x = static_cast<int>(word * kBitsPerWord) + std::countr_zero(obstacles);
+          const int blocker = stencil.blockerAt[row.columns + (x - first.x)];
+          if (blocker >= 0) castShadow(blocker);
+        }
+      }
     }
   }
 
@@ -173,32 +223,55 @@ void FogGrid::RevealInSight(const Area& area, float inner, Layer& visible) {
     if (first.y < area.begin.y || first.y >= area.end.y) continue;
     const int begin = std::max(first.x, area.begin.x);
     const int end = std::min(first.x + row.count, area.end.x);
+    if (begin >= end) continue;
     std::uint8_t* cells = &visible[IndexOf({0, first.y})];
+    // Most rows lie wholly in sight, and are filled at once.
+    const size_t firstIndex = row.index + (begin - first.x);
+    if (IsClearOfBits(shadowed, firstIndex, firstIndex + (end - begin))) {
+      std::fill(cells + begin, cells + end, kRevealed);
+      continue;
+    }
+    // Without a branch: an unshadowed cell takes every bit, which is kRevealed, and a shadowed
+    // one none.
+    static_assert(kRevealed == 0xFF);
     for (int x = begin; x < end; ++x) {
       const size_t index = row.index + (x - first.x);
-      if ((shadowed[index / kBitsPerWord] >> index % kBitsPerWord & 1) == 0) cells[x] = kRevealed;
+      const auto bit =
+          static_cast<std::uint8_t>(shadowed[index / kBitsPerWord] >> index % kBitsPerWord & 1);
+      cells[x] |= static_cast<std::uint8_t>(bit - 1);
+    }
+  }
+}
+
+void FogGrid::CountObstacles() {
+  const int side = size + 1;
+  obstacleCounts.assign(static_cast<size_t>(side) * side, 0);
+  obstacleBits.assign(wordsPerRow * size, 0);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const bool isObstacle = heights[IndexOf({x, y})] > 0;
+      obstacleCounts[(x + 1) + (y + 1) * side] =
+          obstacleCounts[x + (y + 1) * side] + obstacleCounts[(x + 1) + y * side] -
+          obstacleCounts[x + y * side] + (isObstacle ? 1 : 0);
+      if (isObstacle) {
+        obstacleBits[y * wordsPerRow + x / kBitsPerWord] |= std::uint64_t{1} << x % kBitsPerWord;
+      }
     }
   }
 }
 
 bool FogGrid::IsOpenAround(Cell center, int reach) {
-  const int side = size + 1;
-  if (obstacleCounts.empty()) {
-    obstacleCounts.assign(static_cast<size_t>(side) * side, 0);
-    for (int y = 0; y < size; ++y) {
-      for (int x = 0; x < size; ++x) {
-        obstacleCounts[(x + 1) + (y + 1) * side] =
-            obstacleCounts[x + (y + 1) * side] + obstacleCounts[(x + 1) + y * side] -
-            obstacleCounts[x + y * side] + (heights[IndexOf({x, y})] > 0 ? 1 : 0);
-      }
-    }
-  }
+  if (obstacleCounts.empty()) CountObstacles();
   const Cell begin = center - reach;
   const Cell end = center + reach + 1;
   if (!Contains(begin) || end.x > size || end.y > size) return false;
+  return ObstaclesIn(begin, end) == 0;
+}
+
+int FogGrid::ObstaclesIn(Cell begin, Cell end) const {
+  const int side = size + 1;
   return obstacleCounts[end.x + end.y * side] - obstacleCounts[begin.x + end.y * side] -
-             obstacleCounts[end.x + begin.y * side] + obstacleCounts[begin.x + begin.y * side] ==
-         0;
+         obstacleCounts[end.x + begin.y * side] + obstacleCounts[begin.x + begin.y * side];
 }
 
 void FogGrid::FillCache(Revealer& revealer) const {

@@ -70,8 +70,20 @@ class FogGrid {
 
     std::vector<Cell> targets;  // Offsets from the eye, row by row.
     std::vector<Row> rows;
-    std::vector<Cell> blockers;  // Offsets that some line passes.
-    int reach = 0;               // The farthest blocker along either axis.
+    std::vector<Cell> blockers;  // Offsets that some line passes, row by row.
+    // The blockers of one row, from `begin` to `end`, lie from column `first` to `last`. The
+    // blocker at each of those columns, or -1, starts at `columns` in `blockerAt`.
+    struct BlockerRow {
+      int y;
+      int first;
+      int last;
+      size_t begin;
+      size_t end;
+      size_t columns;
+    };
+    std::vector<BlockerRow> blockerRows;
+    std::vector<int> blockerAt;
+    int reach = 0;  // The farthest blocker along either axis.
     size_t wordCount = 0;
     std::vector<std::uint64_t> shadows;  // For each blocker, one bit a target.
     // For each blocker, the first word of its shadow that has a bit set and the one past the last.
@@ -85,8 +97,11 @@ class FogGrid {
   Area AreaOf(const Revealer& revealer) const;
   Area Clipped(Area area) const;
   const Stencil& StencilFor(int sqrRadius, float inner);
+  void CountObstacles();
   // Whether the square of cells within `reach` of `center` lies on the grid and holds no obstacle.
   bool IsOpenAround(Cell center, int reach);
+  // How many obstacles lie from `begin` up to, but not including, `end`; both on the grid.
+  int ObstaclesIn(Cell begin, Cell end) const;
 
   void RevealDisc(const Area& area, Layer& visible) const;
   void RevealInSight(const Area& area, float inner, Layer& visible);
@@ -104,6 +119,9 @@ class FogGrid {
   // again after a height changes. It spares an eye in the open, as about half of them are, its
   // blockers.
   std::vector<int> obstacleCounts;
+  // One bit a cell, set for an obstacle, each row starting a new word. Made with obstacleCounts.
+  std::vector<std::uint64_t> obstacleBits;
+  size_t wordsPerRow;
 };
 
 }  // namespace kv
