@@ -43,7 +43,7 @@ class RewardsTest : public PlayTest {
     EXPECT_EQ(Belongings(), before);
   }
 
-  // Each is worth 8 trophies and 20 pass points.
+  // Each is worth 20 pass points, and 25 trophies while the account holds 100 or fewer.
   void WinMatches(int count) {
     for (int i = 0; i < count; ++i) {
       WebServer::Singleton().GameStart();
