@@ -12,6 +12,7 @@
 #include "app/screen_host.h"
 #include "app/web_server.h"
 #include "engine/core/date_time.h"
+#include "engine/core/device.h"
 #include "engine/core/global_reset.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
@@ -219,10 +220,18 @@ Routine GameManager::LeaveBattle(void (GameManager::*arrive)()) {
   BattleHost::Get().DestroyBattle();
   ScreenHost::Get().ReleaseScreens();
   stepRoutines.Clear();
-  Resources::UnloadUnused();
   (this->*arrive)();
   isLeavingBattle = false;
   battleLeftInFrame = Time::FrameCount();
+  StartRoutine(UnloadAfterSceneChange());
+}
+
+// The battle's objects hold their models, pictures and sounds until the end of the frame that loads
+// the next scene, so what they alone held can only be unloaded after it.
+Routine GameManager::UnloadAfterSceneChange() {
+  co_await NextFrame();
+  Resources::UnloadUnused();
+  Device::ReturnFreedMemory();
 }
 
 void GameManager::EnterTitle() {

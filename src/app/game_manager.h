@@ -186,6 +186,7 @@ class GameManager final : public Component {
 
   void BeginLeavingBattle(void (GameManager::*arrive)());
   Routine LeaveBattle(void (GameManager::*arrive)());
+  Routine UnloadAfterSceneChange();
   void EnterTitle();
   void EnterLobby();
 

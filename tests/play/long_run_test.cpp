@@ -4,6 +4,7 @@
 #include "app/game_manager.h"
 #include "battle/world/game_world.h"
 #include "engine/core/device.h"
+#include "engine/core/resources.h"
 #include "play/support/play_test.h"
 
 namespace kv {
@@ -35,6 +36,28 @@ class LongRunTest : public PlayTest {
     ASSERT_FALSE(TopScreen()) << "Something stands between the lobby and the next match.";
   }
 };
+
+// What only the battle's own objects held (its ground, its materials, its scene) goes once the
+// lobby has been made; the application manager's caches keep the templates and sounds that it
+// loaded.
+TEST_F(LongRunTest, TheLobbyKeepsNothingOfTheBattleThatOnlyTheBattleHeld) {
+  EnterLobby();
+  Tap("Home/Start");
+  WaitForScene("Arena");
+  WaitUntilTappable("VPad");
+  const std::vector<std::string> inBattle = Resources::Loaded();
+  ASSERT_THAT(inBattle, testing::Contains("Textures/Arena/Ground"));
+  Tap("Top/Menu");
+  Tap("COMessageBox/Ok");
+  WaitForScene("Lobby");
+  WaitFor([] { return !IsShown("UIBlocker"); });
+  AwaitServer();
+
+  const std::vector<std::string> inLobby = Resources::Loaded();
+  for (const char* onlyTheBattles : {"Scenes/Arena", "Textures/Arena/", "Materials/Battle/"}) {
+    EXPECT_THAT(inLobby, testing::Not(testing::Contains(testing::StartsWith(onlyTheBattles))));
+  }
+}
 
 // The first matches fill caches and pools; after them the memory stays where it is, but for the
 // log that the game keeps for its console.

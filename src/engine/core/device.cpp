@@ -1,5 +1,6 @@
 #include "engine/core/device.h"
 
+#include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -61,5 +62,7 @@ double Device::ResidentMegabytes() {
   std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
   return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
+
+void Device::ReturnFreedMemory() { malloc_trim(0); }
 
 }  // namespace kv

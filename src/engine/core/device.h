@@ -14,6 +14,10 @@ struct Device {
 
   // The program's memory that is held in RAM now, in MiB.
   static double ResidentMegabytes();
+
+  // Gives the system back the pages of freed memory, which the allocator would otherwise keep
+  // for later; worth it once a large part of what was loaded has gone.
+  static void ReturnFreedMemory();
 };
 
 }  // namespace kv

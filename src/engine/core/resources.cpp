@@ -109,6 +109,12 @@ void Resources::UnloadUnused() {
   }
 }
 
+std::vector<std::string> Resources::Loaded() {
+  std::set<std::string> paths;
+  for (const auto& [key, resource] : cache) paths.insert(key.second);
+  return {paths.begin(), paths.end()};
+}
+
 void Resources::Mount(const fs::path& folder) {
   std::erase_if(cache, [](const auto& entry) { return entry.second.fromEarlierGame; });
   const std::lock_guard lock(mountMutex);

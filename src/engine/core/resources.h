@@ -82,6 +82,9 @@ class Resources {
   // Drops what nobody holds, but for what an earlier game kept.
   static void UnloadUnused();
 
+  // The paths of what is loaded now, sorted, so that a test can tell what a scene change left.
+  static std::vector<std::string> Loaded();
+
   // Searches `folder` before all others, until the next global reset. From the start, the search
   // covers resources/authored and then resources/generated, beside the program's own folder. What
   // an earlier game kept is dropped, so that the folder's files win over it.
