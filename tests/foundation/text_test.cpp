@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <functional>
+
 #include "engine/core/settings.h"
 #include "foundation/data_test.h"
 #include "foundation/text/localization.h"
@@ -55,23 +59,30 @@ TEST_F(TextTest, WithoutALanguageFileTextsAreEmptyAndAnEmptyOneIsTriedAgain) {
   EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
-// One line, however many texts are looked up, and never a battle or a lobby in a language of keys.
-TEST_F(TextTest, ADamagedLanguageFileEndsTheGameNamingItOnce) {
-  Settings::SetInt("SystemLanguage", 2);
-  WriteRaw("English", Security::Seal("LobbyShop=Shop").replace(4, 10, "AAAAAAAAAA"));
-  for (int i = 0; i < 200; ++i) EXPECT_EQ(Localization::GetString("LobbyShop"), "LobbyShop");
-  EXPECT_TRUE(Runtime::IsQuitting());
-  EXPECT_EQ(Runtime::ExitCode(), 1);
-  EXPECT_THAT(Runtime::FailReason(), HasSubstr("Data/Encrypt/English.txt is damaged"));
-  EXPECT_EQ(Log::ErrorCount(), 1);
-}
-
-TEST_F(TextTest, ADamagedWordListEndsTheGameNamingIt) {
-  WriteRaw("Filter", "damaged");
-  EXPECT_FALSE(VexUtility::ContainsDirtyWord("damaged"));
-  EXPECT_FALSE(VexUtility::ContainsDirtyWord("again"));
-  EXPECT_THAT(Runtime::FailReason(), HasSubstr("Data/Encrypt/Filter.txt is damaged"));
-  EXPECT_EQ(Log::ErrorCount(), 1);
+// One line naming the file, however often the texts are looked up, and never a battle or a lobby
+// in a language of keys or with no word filter.
+TEST_F(TextTest, ADamagedTextFileEndsTheGameNamingItOnce) {
+  const struct {
+    const char* name;
+    std::string raw;
+    std::function<void()> lookUp;
+  } cases[] = {
+      {"English", Security::Seal("LobbyShop=Shop").replace(4, 10, "AAAAAAAAAA"),
+       [] { EXPECT_EQ(Localization::GetString("LobbyShop"), "LobbyShop"); }},
+      {"Filter", "damaged", [] { EXPECT_FALSE(VexUtility::ContainsDirtyWord("damaged")); }},
+  };
+  for (const auto& [name, raw, lookUp] : cases) {
+    SCOPED_TRACE(name);
+    Runtime::Reset();
+    Resources::Mount(folder.Path());
+    Settings::SetInt("SystemLanguage", 2);
+    WriteRaw(name, raw);
+    for (int i = 0; i < 200; ++i) lookUp();
+    EXPECT_EQ(Runtime::ExitCode(), 1);
+    EXPECT_THAT(Runtime::FailReason(),
+                HasSubstr(fmt::format("Data/Encrypt/{}.txt is damaged", name)));
+    EXPECT_EQ(Log::ErrorCount(), 1);
+  }
 }
 
 TEST_F(TextTest, TheWordFilterMatchesSubstringsInTheirOwnCase) {
