@@ -41,6 +41,9 @@ class Store {
   // it failed.
   void Begin() { database.Begin(); }
   bool End(bool keepChanges);
+  // After an End that was false: the store's disk is full or cannot be written. Nothing is wrong
+  // with the request or with the file, and the same request may succeed once the disk takes it.
+  bool CouldNotWrite() const;
 
   // When the first season began.
   int64_t CreationTime() const { return creationTime; }
@@ -62,12 +65,13 @@ class Store {
 
  private:
   Store(const std::filesystem::path& file, Database::IfMissing ifMissing)
-      : database(file, ifMissing) {}
+      : file(file), database(file, ifMissing) {}
   static bool Make(const std::filesystem::path& file, int64_t now, Dice& dice, std::string& error);
   std::string Damage();
   void Create(int64_t now, Dice& dice);
   void AddRival(int number, int64_t now, Dice& dice);
 
+  std::filesystem::path file;
   Database database;
   int64_t creationTime = 0;
 };
