@@ -30,6 +30,9 @@ constexpr int kLastSignOutCode = 604;
 constexpr int kRetry = 0;
 constexpr int kQuit = 1;
 constexpr int kServerClosed = 99;
+// The server could not write its store, for its disk is full or failing. Nothing was kept, and the
+// same request may be sent again.
+constexpr int kNotWritten = 507;
 
 // In the order of WebServer::Code, from `wait`.
 constexpr std::array<std::string_view, 32> kCodeNames = {"wait",
@@ -160,7 +163,7 @@ std::shared_ptr<WSRequest> WebServer::Request(Code code, Json body, ReplyCallbac
 }
 
 void WebServer::Retry(int quit) {
-  if (question == Question::Retry) question = Question::None;
+  if (question == Question::Retry || question == Question::NotWritten) question = Question::None;
   if (quit == kQuit) {
     GameManager::Singleton().Quit();
   } else if (!requestList.empty()) {
@@ -194,6 +197,14 @@ void WebServer::ReceivePacket() {
     ForceSignOut(*head);
     return;
   }
+  if (head->code == kNotWritten) {
+    HoldNotWritten(*head);
+    return;
+  }
+  Finish(head);
+}
+
+void WebServer::Finish(std::shared_ptr<WSRequest> head) {
   Deliver(*head);
 
   // A callback that restarts the application has emptied the queue.
@@ -229,6 +240,23 @@ void WebServer::HandleFailure(WSRequest& head) {
   }
 }
 
+void WebServer::HoldNotWritten(WSRequest& head) {
+  head.state = WSRequest::State::Pending;
+  active = false;
+  if (ScreenHost::Get().IsTitleUp()) {
+    errorMsg = Localization::GetString("msgDiskFull");
+  } else {
+    question = Question::NotWritten;
+    AskPlayer();
+  }
+}
+
+void WebServer::GiveUpNotWritten() {
+  question = Question::None;
+  active = true;
+  if (!requestList.empty()) Finish(requestList.front());
+}
+
 void WebServer::ForceSignOut(const WSRequest& head) {
   errorMsg = Localization::GetNumbered("code", head.code);
   if (const int check = GetIntValue(head.response, "check"); check > 0) {
@@ -254,6 +282,20 @@ void WebServer::AskPlayer() {
     ScreenHost::Get().DemandAnswer(MessageBoxType::OK_CANCLE,
                                    Localization::GetString("msgNetworkRetry"), choose(kRetry),
                                    choose(kQuit));
+    return;
+  }
+  if (question == Question::NotWritten) {
+    // The box goes first, so that what the refusal opens stays up.
+    const auto again = [] {
+      ScreenHost::Get().CloseTop();
+      Singleton().Retry(kRetry);
+    };
+    const auto giveUp = [] {
+      ScreenHost::Get().CloseTop();
+      Singleton().GiveUpNotWritten();
+    };
+    ScreenHost::Get().DemandAnswer(MessageBoxType::OK_CANCLE,
+                                   Localization::GetString("msgDiskFullRetry"), again, giveUp);
     return;
   }
   const auto signOut = [] {
