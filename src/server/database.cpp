@@ -123,7 +123,7 @@ Database::Fault Database::FailureFault() const {
 
 std::string Database::FailureCause() const {
   if (failureErrno != 0) return std::strerror(failureErrno);
-  if (failureCode == SQLITE_READONLY_DIRECTORY) return "its folder cannot be written";
+  if (failureCode == SQLITE_READONLY_DIRECTORY) return "its folder is read-only";
   if ((failureCode & 0xff) == SQLITE_READONLY) return "the file is read-only";
   return failure;
 }
