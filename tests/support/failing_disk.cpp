@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kName = "failing-disk";
 
 std::atomic<FailingDisk::Fault> fault = FailingDisk::Fault::None;
-sqlite3_vfs* system = nullptr;
+sqlite3_vfs* underlying = nullptr;  // The system's, which does the work.
 sqlite3_vfs layered;
 
 // The system's file follows ours in the same block, which SQLite sizes by szOsFile.
@@ -140,7 +140,7 @@ int Open(sqlite3_vfs* /*vfs*/, sqlite3_filename name, sqlite3_file* file, int fl
   }
   auto* layeredFile = reinterpret_cast<File*>(file);
   layeredFile->base.pMethods = nullptr;
-  const int result = system->xOpen(system, name, layeredFile->Real(), flags, outFlags);
+  const int result = underlying->xOpen(underlying, name, layeredFile->Real(), flags, outFlags);
   if (result != SQLITE_OK) return fault == FailingDisk::Fault::ReadOnly ? SQLITE_CANTOPEN : result;
   layeredFile->base.pMethods = &kMethods.at(layeredFile->Real()->pMethods->iVersion);
   return SQLITE_OK;
@@ -148,15 +148,15 @@ int Open(sqlite3_vfs* /*vfs*/, sqlite3_filename name, sqlite3_file* file, int fl
 
 int LastError(sqlite3_vfs* /*vfs*/, int size, char* text) {
   if (const int error = SystemError(); error != 0) return error;
-  return system->xGetLastError(system, size, text);
+  return underlying->xGetLastError(underlying, size, text);
 }
 
 }  // namespace
 
 FailingDisk::FailingDisk() {
-  system = sqlite3_vfs_find(nullptr);
-  layered = *system;
-  layered.szOsFile = static_cast<int>(sizeof(File)) + system->szOsFile;
+  underlying = sqlite3_vfs_find(nullptr);
+  layered = *underlying;
+  layered.szOsFile = static_cast<int>(sizeof(File)) + underlying->szOsFile;
   layered.zName = kName;
   layered.xOpen = Open;
   layered.xGetLastError = LastError;
@@ -166,7 +166,7 @@ FailingDisk::FailingDisk() {
 
 FailingDisk::~FailingDisk() {
   sqlite3_vfs_unregister(&layered);
-  sqlite3_vfs_register(system, 1);
+  sqlite3_vfs_register(underlying, 1);
   Set(Fault::None);
 }
 
