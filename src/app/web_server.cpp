@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kFirstSignOutCode = 600;
 constexpr int kLastSignOutCode = 604;
+constexpr int kUnreadableRecord = 520;
 constexpr int kRetry = 0;
 constexpr int kQuit = 1;
 constexpr int kServerClosed = 99;
@@ -194,6 +195,10 @@ void WebServer::ReceivePacket() {
     ForceSignOut(*head);
     return;
   }
+  if (head->code == kUnreadableRecord) {
+    EndOnUnreadableRecord();
+    return;
+  }
   Deliver(*head);
 
   // A callback that restarts the application has emptied the queue.
@@ -222,7 +227,7 @@ void WebServer::HandleFailure(WSRequest& head) {
 
   if (ScreenHost::Get().IsTitleUp()) {
     errorMsg = Localization::GetString("msgNetwork");
-  } else if (question != Question::SignOut) {
+  } else if (question != Question::SignOut && question != Question::Quit) {
     Log::Warning("Retry Msg!");
     question = Question::Retry;
     AskPlayer();
@@ -243,6 +248,18 @@ void WebServer::ForceSignOut(const WSRequest& head) {
   AskPlayer();
 }
 
+// Nothing can be done with the account, and signing out would cost a guest it for good: the game
+// ends, and the record stays as it was for whoever mends it.
+void WebServer::EndOnUnreadableRecord() {
+  errorMsg = Localization::GetString("msgRecordUnreadable");
+  active = false;
+  requestList.clear();
+  if (ScreenHost::Get().IsTitleUp()) return;
+
+  question = Question::Quit;
+  AskPlayer();
+}
+
 void WebServer::AskPlayer() {
   if (question == Question::Retry) {
     const auto choose = [](int choice) {
@@ -254,6 +271,11 @@ void WebServer::AskPlayer() {
     ScreenHost::Get().DemandAnswer(MessageBoxType::OK_CANCLE,
                                    Localization::GetString("msgNetworkRetry"), choose(kRetry),
                                    choose(kQuit));
+    return;
+  }
+  if (question == Question::Quit) {
+    const auto quit = [] { GameManager::Singleton().Quit(); };
+    ScreenHost::Get().DemandAnswer(MessageBoxType::OK, errorMsg, quit, quit);
     return;
   }
   const auto signOut = [] {

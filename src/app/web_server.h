@@ -156,7 +156,7 @@ class WebServer {
 
   // No request is queued or in flight.
   bool IsIdle() const { return requestList.empty(); }
-  // The retry box or the forced sign-out box still awaits its answer.
+  // The retry box, the forced sign-out box or the box that ends the game still awaits its answer.
   bool IsAwaitingPlayer() const { return question != Question::None; }
 
   // The selected entry of `serverList`, or null.
@@ -181,7 +181,7 @@ class WebServer {
                                                                 std::string_view key);
 
  private:
-  enum class Question { None, Retry, SignOut };
+  enum class Question { None, Retry, SignOut, Quit };
   using ReplyHandler = void (WebServer::*)(WSRequest&);
 
   // Names the handler of an operation's successful reply.
@@ -198,6 +198,7 @@ class WebServer {
   void Deliver(WSRequest& head);
   void HandleFailure(WSRequest& head);
   void ForceSignOut(const WSRequest& head);
+  void EndOnUnreadableRecord();
   void AskPlayer();
 
   void VersionReceive(WSRequest& packet);
