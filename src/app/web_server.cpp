@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kFirstSignOutCode = 600;
 constexpr int kLastSignOutCode = 604;
+constexpr int kUnreadableRecord = 520;
 constexpr int kRetry = 0;
 constexpr int kQuit = 1;
 constexpr int kServerClosed = 99;
@@ -197,6 +198,10 @@ void WebServer::ReceivePacket() {
     ForceSignOut(*head);
     return;
   }
+  if (head->code == kUnreadableRecord) {
+    EndOnUnreadableRecord();
+    return;
+  }
   if (head->code == kNotWritten) {
     HoldNotWritten(*head);
     return;
@@ -233,7 +238,7 @@ void WebServer::HandleFailure(WSRequest& head) {
 
   if (ScreenHost::Get().IsTitleUp()) {
     errorMsg = Localization::GetString("msgNetwork");
-  } else if (question != Question::SignOut) {
+  } else if (question != Question::SignOut && question != Question::Quit) {
     Log::Warning("Retry Msg!");
     question = Question::Retry;
     AskPlayer();
@@ -271,6 +276,18 @@ void WebServer::ForceSignOut(const WSRequest& head) {
   AskPlayer();
 }
 
+// Nothing can be done with the account, and signing out would cost a guest it for good: the game
+// ends, and the record stays as it was for whoever mends it.
+void WebServer::EndOnUnreadableRecord() {
+  errorMsg = Localization::GetString("msgRecordUnreadable");
+  active = false;
+  requestList.clear();
+  if (ScreenHost::Get().IsTitleUp()) return;
+
+  question = Question::Quit;
+  AskPlayer();
+}
+
 void WebServer::AskPlayer() {
   if (question == Question::Retry) {
     const auto choose = [](int choice) {
@@ -282,6 +299,11 @@ void WebServer::AskPlayer() {
     ScreenHost::Get().DemandAnswer(MessageBoxType::OK_CANCLE,
                                    Localization::GetString("msgNetworkRetry"), choose(kRetry),
                                    choose(kQuit));
+    return;
+  }
+  if (question == Question::Quit) {
+    const auto quit = [] { GameManager::Singleton().Quit(); };
+    ScreenHost::Get().DemandAnswer(MessageBoxType::OK, errorMsg, quit, quit);
     return;
   }
   if (question == Question::NotWritten) {

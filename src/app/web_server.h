@@ -156,7 +156,7 @@ class WebServer {
 
   // No request is queued or in flight.
   bool IsIdle() const { return requestList.empty(); }
-  // The retry box or the forced sign-out box still awaits its answer.
+  // The retry box, the forced sign-out box or the box that ends the game still awaits its answer.
   bool IsAwaitingPlayer() const { return question != Question::None; }
 
   // The selected entry of `serverList`, or null.
@@ -181,7 +181,7 @@ class WebServer {
                                                                 std::string_view key);
 
  private:
-  enum class Question { None, Retry, SignOut, NotWritten };
+  enum class Question { None, Retry, SignOut, Quit, NotWritten };
   using ReplyHandler = void (WebServer::*)(WSRequest&);
 
   // Names the handler of an operation's successful reply.
@@ -204,6 +204,7 @@ class WebServer {
   void HoldNotWritten(WSRequest& head);
   void GiveUpNotWritten();
   void ForceSignOut(const WSRequest& head);
+  void EndOnUnreadableRecord();
   void AskPlayer();
 
   void VersionReceive(WSRequest& packet);

@@ -1,5 +1,7 @@
 #include "server/account.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -39,12 +41,25 @@ void Account::Deliver(Post post) {
 
 std::string Account::Serialize() const { return nlohmann::json(*this).dump(); }
 
-std::optional<Account> Account::Deserialize(std::string_view record) {
-  try {
-    return nlohmann::json::parse(record).get<Account>();
-  } catch (const nlohmann::json::exception&) {
+std::optional<Account> Account::Deserialize(std::string_view record, std::string& why) {
+  if (record.empty()) {
+    why = "it is empty";
     return std::nullopt;
   }
+  try {
+    const nlohmann::json json = nlohmann::json::parse(record);
+    if (json.is_object()) return json.get<Account>();
+    why = "it is JSON, but not an object";
+  } catch (const nlohmann::json::parse_error& error) {
+    why = error.byte > record.size()
+              ? fmt::format("it ends early, after {} bytes", record.size())
+              : fmt::format("it is not JSON from byte {} of its {}", error.byte, record.size());
+  } catch (const nlohmann::json::exception& error) {
+    // What follows the exception's id names a kind, such as "type must be number, but is string".
+    const std::string_view text = error.what();
+    why = fmt::format("it holds a value of the wrong kind ({})", text.substr(text.find(']') + 2));
+  }
+  return std::nullopt;
 }
 
 }  // namespace kv::Server

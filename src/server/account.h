@@ -125,7 +125,9 @@ struct Account {
 
   // The form it is stored in. A field added later takes its initial value in older records.
   std::string Serialize() const;
-  static std::optional<Account> Deserialize(std::string_view record);
+  // None, with the reason in `why`, for a record that cannot be read. The reason quotes nothing of
+  // the record, which holds the login key.
+  static std::optional<Account> Deserialize(std::string_view record, std::string& why);
 };
 
 }  // namespace kv::Server

@@ -26,6 +26,9 @@ enum class Code {
   // These two sign the player out, so they never answer a broken rule.
   UnknownUser = 600,
   WrongKey = 601,
+  // The player's record in the store cannot be read. Nothing is changed, and the player stays
+  // signed in, for signing out would cost a guest the account.
+  UnreadableRecord = 520,
 };
 
 // Any outcome but Done undoes whatever the operation changed or put in the reply.

@@ -118,11 +118,26 @@ Service::Response Service::Answer(std::string_view path, std::string_view body) 
     const bool done = outcome.code == Code::Done;
     if (!store->End(done)) return StoreFailure(*store);
     return Reply(done ? reply : Envelope(outcome));
+  } catch (const Store::UnreadableRecord& fault) {
+    return RefuseUnreadable(fault);
   } catch (const std::out_of_range&) {
+    // Only an account's own figures index anything that an operation has not checked.
+    if (call.account.player != 0) {
+      return RefuseUnreadable(store->Unreadable(call.account.player, call.account.name,
+                                                "it holds a value out of range"));
+    }
     store->End(false);
-    Log::Error("The server's store holds an account that makes no sense");
+    Log::Error("The server failed on {}: a value out of range", path);
     return {kHttpServerError};
   }
+}
+
+// The request is undone, so that nothing is written over the record, and answered with a code that
+// neither signs the player out nor asks the client to resend.
+Service::Response Service::RefuseUnreadable(const Store::UnreadableRecord& fault) {
+  store->End(false);
+  Log::Error("{}", fault.what());
+  return Reply(Envelope({Code::UnreadableRecord, "the player's record cannot be read"}));
 }
 
 }  // namespace kv::Server

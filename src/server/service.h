@@ -36,6 +36,7 @@ class Service {
  private:
   Service(Tables tables, Clock clock, uint64_t seed)
       : tables(std::move(tables)), clock(std::move(clock)), dice(seed) {}
+  Response RefuseUnreadable(const Store::UnreadableRecord& fault);
 
   const Tables tables;
   const Clock clock;

@@ -270,16 +270,23 @@ void Store::AddAccount(std::string_view identity, Account account) {
 }
 
 std::optional<Account> Store::LoadAccount(std::string_view usn) {
-  Database::Rows rows = database.Query("SELECT id, record FROM players WHERE usn = ?", usn);
+  Database::Rows rows = database.Query("SELECT id, name, record FROM players WHERE usn = ?", usn);
   if (!rows.Next()) return std::nullopt;
-  std::optional<Account> account = Account::Deserialize(rows.Text(1));
-  if (account) {
-    account->player = rows.Int64(0);
-  } else {
-    // Not "unknown", which would sign the player out and lose a guest the account for good.
-    database.Fail("an account's record is damaged");
-  }
+  std::string why;
+  std::optional<Account> account = Account::Deserialize(rows.Text(2), why);
+  // A record of another account, or an empty object, would read as a blank account and be saved.
+  if (account && account->usn != usn) why = "it does not hold this account's usn";
+  if (!why.empty()) throw Unreadable(rows.Int64(0), rows.Text(1), why);
+  account->player = rows.Int64(0);
   return account;
+}
+
+Store::UnreadableRecord Store::Unreadable(int64_t player, std::string_view name,
+                                          std::string_view why) const {
+  return UnreadableRecord(fmt::format(
+      "The server's store {} holds a record that cannot be read, of player {} ({}): {}. Nothing "
+      "was written over it, and that account cannot be played until it is mended",
+      file.string(), player, OneLine(std::string(name)), why));
 }
 
 // SQLite leaves a page alone when a row is rewritten with the same bytes, so saving an account that

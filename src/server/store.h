@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ Standing StandingOf(const Account& account, int list);
 
 class Store {
  public:
+  // A player's record that cannot be read. Its text names the store, the player's row and name,
+  // and why; never the usn, which is as good as a sign-in here.
+  struct UnreadableRecord : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
   // Makes a new store, with its rivals, when there is none. Null, with the reason in `error`, when
   // it cannot; a store that is damaged, foreign or of a later version is then left as it was.
   static std::unique_ptr<Store> Open(const std::filesystem::path& file, int64_t now, Dice& dice,
@@ -53,7 +60,12 @@ class Store {
   // `identity` is the digest of what the player signs in with.
   std::optional<std::string> FindUsn(std::string_view identity);
   void AddAccount(std::string_view identity, Account account);
+  // None for an unknown usn. A record that cannot be read throws UnreadableRecord, so that nothing
+  // is saved in its place and the player is not taken for unknown, which would cost a guest the
+  // account.
   std::optional<Account> LoadAccount(std::string_view usn);
+  // The same fault, for a record that reads but holds what no account can.
+  UnreadableRecord Unreadable(int64_t player, std::string_view name, std::string_view why) const;
   void SaveAccount(const Account& account);
 
   // Those with trophies: most first, then earliest.
@@ -71,7 +83,7 @@ class Store {
   void Create(int64_t now, Dice& dice);
   void AddRival(int number, int64_t now, Dice& dice);
 
-  std::filesystem::path file;
+  const std::filesystem::path file;
   Database database;
   int64_t creationTime = 0;
 };

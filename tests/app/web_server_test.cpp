@@ -162,10 +162,36 @@ TEST_F(WebServerTest, OnTheTitleFailuresOnlyLeaveAMessage) {
   Server().Version(Note());
   Reply(R"({"code":604})");
   EXPECT_EQ(WebServer::errorMsg, Localization::GetString("code604"));
+  Server().UserInfo(Note());
+  Reply(R"({"code":520})");
+  EXPECT_EQ(WebServer::errorMsg, Localization::GetString("msgRecordUnreadable"));
   Server().Version(Note());
   FailTransfer();
   EXPECT_EQ(WebServer::errorMsg, Localization::GetString("msgNetwork"));
   EXPECT_FALSE(screens.box);
+  EXPECT_THAT(codes, IsEmpty());
+}
+
+TEST_F(WebServerTest, AnUnreadableRecordEndsTheGameButKeepsTheSignIn) {
+  FetchPlayer();
+  Settings::SetText("loginType", "GT");
+  Server().ShopBuy(1, Note());
+  Server().PostList(Note());
+  Reply(R"({"code":520,"msg":"the player's record cannot be read"})");
+  EXPECT_TRUE(Server().IsIdle());
+
+  screens.box.reset();  // As a scene change would.
+  Step();
+  ASSERT_TRUE(screens.box);
+  EXPECT_EQ(screens.box->text, Localization::GetString("msgRecordUnreadable"));
+  Server().PostList(Note());
+  FailTransfer();
+  EXPECT_EQ(screens.box->text, Localization::GetString("msgRecordUnreadable"))
+      << "a request meanwhile asks no retry in its place";
+
+  screens.PressOk();
+  EXPECT_TRUE(Runtime::IsQuitting());
+  EXPECT_EQ(Settings::GetText("loginType"), "GT");
   EXPECT_THAT(codes, IsEmpty());
 }
 

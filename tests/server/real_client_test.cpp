@@ -17,6 +17,8 @@
 #include "foundation/model/game.h"
 #include "foundation/model/my.h"
 #include "foundation/text/json_text_parser.h"
+#include "foundation/text/localization.h"
+#include "server/database.h"
 #include "server/local_server.h"
 #include "services/local/local_services.h"
 #include "support/temp_folder.h"
@@ -223,6 +225,22 @@ TEST_F(RealClientTest, AMatchWhoseReplyWasLostIsPaidOnceByTheRetry) {
   ApplyResult();
   EXPECT_EQ(Me().coin, 1040);
   ExpectModelToEqualAFreshOne();
+}
+
+TEST_F(RealClientTest, AnUnreadableRecordIsToldAsSuchAndLeftAsItIs) {
+  SignIn(LoginType::kGuest);
+  Server::Database store(folder.Path() / "store.sqlite");
+  store.Run("UPDATE players SET record = substr(record, 1, 100) WHERE usn = ?", Me().usn);
+  const auto stored = [&] {
+    Server::Database::Rows rows = store.Query("SELECT record FROM players WHERE usn = ?", Me().usn);
+    return rows.Next() ? rows.Text(0) : "no such player";
+  };
+  const std::string damaged = stored();
+
+  Web().UserInfo();
+  WaitUntil([] { return Web().IsAwaitingPlayer(); });
+  EXPECT_EQ(WebServer::errorMsg, Localization::GetString("msgRecordUnreadable"));
+  EXPECT_EQ(stored(), damaged);
 }
 
 TEST_F(RealClientTest, TheSeasonEndsAtTheSameSecondOnBothSides) {

@@ -222,6 +222,85 @@ TEST_F(ServiceTest, NoRequestReachesAnotherPlayer) {
   EXPECT_EQ(ranking.find(other.usn), std::string::npos);
 }
 
+// The record column as it is stored, NULL included, to show that nothing was written over it.
+std::string StoredRecord(Database& store, const std::string& usn) {
+  Database::Rows rows = store.Query(
+      "SELECT typeof(record) || ':' || ifnull(record, '') FROM players WHERE usn = ?", usn);
+  return rows.Next() ? rows.Text(0) : "no such player";
+}
+
+TEST_F(ServiceTest, AnUnreadableRecordIsToldByStoreAndPlayerAndNeverWrittenOver) {
+  me.Play(true);
+  Player other = NewPlayer();
+  other.Login("other");
+  Database store(StoreFile());
+  const int64_t player = store.Number("SELECT id FROM players WHERE usn = ?", me.usn);
+  const std::string record = StoredRecord(store, me.usn).substr(5);
+  Json wrongKind = Json::parse(record);
+  wrongKind["coin"] = "lots";
+  Json unknownHero = Json::parse(record);
+  unknownHero["match"] = {{"id", "g9"}, {"hero", 99}};
+
+  const auto damage = [&](const std::string& bytes) {
+    store.Run("UPDATE players SET record = ? WHERE usn = ?", bytes, me.usn);
+  };
+  const struct {
+    const char* kind;
+    std::function<void()> make;
+    std::vector<std::pair<const char*, Json>> requests;
+  } cases[] = {
+      {"not JSON", [&] { damage("damaged"); }, {}},
+      {"cut short", [&] { damage(record.substr(0, record.size() / 2)); }, {}},
+      {"not an object", [&] { damage("[1, 2]"); }, {}},
+      {"a value of the wrong kind", [&] { damage(wrongKind.dump()); }, {}},
+      {"another account's", [&] { damage(StoredRecord(store, other.usn).substr(5)); }, {}},
+      {"none at all",
+       [&] { store.Run("UPDATE players SET record = NULL WHERE usn = ?", me.usn); },
+       {}},
+      // This one reads, and only the match shows it to be nonsense.
+      {"a match of no hero",
+       [&] { damage(unknownHero.dump()); },
+       {{"gameFinish", Player::Report("g9", true)}}},
+  };
+  const std::vector<std::pair<const char*, Json>> everything = {
+      {"userInfo", {}},
+      {"userName", {{"name", "Thistle"}}},
+      {"heroSelect", {{"hero", 6}}},
+      {"gameStart", {{"hero", 5}}},
+      {"gameFinish", Player::Report("g1", true)},
+      {"boostCharge", {}},
+      {"shopBuy", {{"product", kGift}}},
+      {"adShow", {}},
+      {"trophyRoad", {{"id", 1}}},
+      {"questReward", {{"index", 1}}},
+      {"postOpen", {{"id", "p1"}}},
+      {"postList", {}}};
+  for (const auto& [kind, make, only] : cases) {
+    make();
+    const std::string stored = StoredRecord(store, me.usn);
+    const int errors = Log::ErrorCount();
+    const auto& requests = only.empty() ? everything : only;
+    for (const auto& [operation, body] : requests) {
+      const Json reply = me.Send(operation, body);
+      EXPECT_EQ(reply["code"], 520) << kind << " " << operation;
+      EXPECT_EQ(reply.size(), 2) << kind << " " << operation;
+    }
+    EXPECT_EQ(Post("userLogin", R"({"usn": "me"})")["usn"], me.usn) << kind;
+    EXPECT_EQ(StoredRecord(store, me.usn), stored) << kind;
+
+    EXPECT_EQ(Log::ErrorCount() - errors, std::ssize(requests)) << "one line each: " << kind;
+    EXPECT_THAT(Log::LastError(),
+                testing::AllOf(testing::HasSubstr(StoreFile().string() + " "),
+                               testing::HasSubstr(fmt::format("player {} (User#1)", player)),
+                               testing::Not(testing::HasSubstr(me.usn))))
+        << kind;
+    EXPECT_EQ(other.Code("postList"), 200) << kind;
+  }
+
+  damage(record);
+  EXPECT_EQ(me.Info()["heroes"][4]["win"], 1) << "a mended record plays on";
+}
+
 TEST_F(ServiceTest, AMatchPaysTheHeroItBeganWith) {
   EXPECT_EQ(me.Play(false)["reward"].dump(), R"({"trophy":0,"coin":15,"point":10})");
   EXPECT_EQ(me.Play(true)["reward"].dump(), R"({"trophy":25,"coin":40,"point":20})");
@@ -424,9 +503,6 @@ TEST_F(ServiceTest, AStoreFailureIsAnHttpErrorAndRollsBack) {
   EXPECT_EQ(service->Answer("/main/postOpen", claim).status, 500);
   saboteur.RunScript("DROP TRIGGER full");
   EXPECT_EQ(Post("postOpen", claim)["user"]["ruby"], 200);
-
-  saboteur.Run("UPDATE players SET record = 'damaged' WHERE usn = ?", me.usn);
-  EXPECT_EQ(service->Answer("/main/postOpen", claim).status, 500);
 }
 
 // Each file of the folder with its bytes, to show that nothing was written, made or removed.
