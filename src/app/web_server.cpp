@@ -31,6 +31,9 @@ constexpr int kUnreadableRecord = 520;
 constexpr int kRetry = 0;
 constexpr int kQuit = 1;
 constexpr int kServerClosed = 99;
+// The server could not write its store, for its disk is full or failing. Nothing was kept, and the
+// same request may be sent again.
+constexpr int kNotWritten = 507;
 
 // In the order of WebServer::Code, from `wait`.
 constexpr std::array<std::string_view, 32> kCodeNames = {"wait",
@@ -161,7 +164,7 @@ std::shared_ptr<WSRequest> WebServer::Request(Code code, Json body, ReplyCallbac
 }
 
 void WebServer::Retry(int quit) {
-  if (question == Question::Retry) question = Question::None;
+  if (question == Question::Retry || question == Question::NotWritten) question = Question::None;
   if (quit == kQuit) {
     GameManager::Singleton().Quit();
   } else if (!requestList.empty()) {
@@ -199,6 +202,14 @@ void WebServer::ReceivePacket() {
     EndOnUnreadableRecord();
     return;
   }
+  if (head->code == kNotWritten) {
+    HoldNotWritten(*head);
+    return;
+  }
+  Finish(head);
+}
+
+void WebServer::Finish(std::shared_ptr<WSRequest> head) {
   Deliver(*head);
 
   // A callback that restarts the application has emptied the queue.
@@ -232,6 +243,23 @@ void WebServer::HandleFailure(WSRequest& head) {
     question = Question::Retry;
     AskPlayer();
   }
+}
+
+void WebServer::HoldNotWritten(WSRequest& head) {
+  head.state = WSRequest::State::Pending;
+  active = false;
+  if (ScreenHost::Get().IsTitleUp()) {
+    errorMsg = Localization::GetString("msgDiskFull");
+  } else {
+    question = Question::NotWritten;
+    AskPlayer();
+  }
+}
+
+void WebServer::GiveUpNotWritten() {
+  question = Question::None;
+  active = true;
+  if (!requestList.empty()) Finish(requestList.front());
 }
 
 void WebServer::ForceSignOut(const WSRequest& head) {
@@ -276,6 +304,20 @@ void WebServer::AskPlayer() {
   if (question == Question::Quit) {
     const auto quit = [] { GameManager::Singleton().Quit(); };
     ScreenHost::Get().DemandAnswer(MessageBoxType::OK, errorMsg, quit, quit);
+    return;
+  }
+  if (question == Question::NotWritten) {
+    // The box goes first, so that what the refusal opens stays up.
+    const auto again = [] {
+      ScreenHost::Get().CloseTop();
+      Singleton().Retry(kRetry);
+    };
+    const auto giveUp = [] {
+      ScreenHost::Get().CloseTop();
+      Singleton().GiveUpNotWritten();
+    };
+    ScreenHost::Get().DemandAnswer(MessageBoxType::OK_CANCLE,
+                                   Localization::GetString("msgDiskFullRetry"), again, giveUp);
     return;
   }
   const auto signOut = [] {

@@ -181,7 +181,7 @@ class WebServer {
                                                                 std::string_view key);
 
  private:
-  enum class Question { None, Retry, SignOut, Quit };
+  enum class Question { None, Retry, SignOut, Quit, NotWritten };
   using ReplyHandler = void (WebServer::*)(WSRequest&);
 
   // Names the handler of an operation's successful reply.
@@ -196,7 +196,13 @@ class WebServer {
   // A body that opens with the player's id and goes on with `members`.
   Json PlayerBody(const Json& members) const;
   void Deliver(WSRequest& head);
+  // Delivers the head, drops it and posts the next.
+  void Finish(std::shared_ptr<WSRequest> head);
   void HandleFailure(WSRequest& head);
+  // The server kept nothing of the head, for its disk could not take it: the player may send it
+  // again, or give it up, which delivers the refusal.
+  void HoldNotWritten(WSRequest& head);
+  void GiveUpNotWritten();
   void ForceSignOut(const WSRequest& head);
   void EndOnUnreadableRecord();
   void AskPlayer();

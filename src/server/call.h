@@ -20,6 +20,9 @@ enum class Code {
   CannotPay = 309,
   NotAvailable = 346,
   Malformed = 400,
+  // The store's disk is full or cannot be written, so nothing was kept and the same request may be
+  // sent again.
+  NotWritten = 507,
   // These two sign the player out, so they never answer a broken rule.
   UnknownUser = 600,
   WrongKey = 601,

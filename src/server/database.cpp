@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace kv::Server {
@@ -75,6 +77,8 @@ void Database::RunScript(const char* sql) {
 
 void Database::Begin() {
   failure.clear();
+  failureCode = 0;
+  failureErrno = 0;
   Run("BEGIN IMMEDIATE");
 }
 
@@ -89,7 +93,39 @@ void Database::Fail(std::string_view reason) {
 }
 
 void Database::Check(int result) {
-  if (result != SQLITE_OK) Fail(sqlite3_errmsg(connection));
+  if (result == SQLITE_OK || Failed()) return;
+  Fail(sqlite3_errmsg(connection));
+  failureCode = connection ? sqlite3_extended_errcode(connection) : result;
+  // SQLite reads the system's error only for these, and leaves an older one standing otherwise.
+  const int primary = failureCode & 0xff;
+  if (connection && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)) {
+    failureErrno = sqlite3_system_errno(connection);
+  }
+}
+
+Database::Fault Database::FailureFault() const {
+  if (!Failed()) return Fault::None;
+  if (failureErrno == ENOSPC || failureErrno == EDQUOT) return Fault::DiskFull;
+  if (failureErrno == EROFS || failureErrno == EACCES || failureErrno == EPERM) {
+    return Fault::Unwritable;
+  }
+  switch (failureCode & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return Fault::Damage;
+    case SQLITE_FULL: return Fault::DiskFull;
+    case SQLITE_IOERR: return failureCode == SQLITE_IOERR_NOMEM ? Fault::Other : Fault::Unwritable;
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return Fault::Unwritable;
+    default: return Fault::Other;
+  }
+}
+
+std::string Database::FailureCause() const {
+  if (failureErrno != 0) return std::strerror(failureErrno);
+  if (failureCode == SQLITE_READONLY_DIRECTORY) return "its folder is read-only";
+  if ((failureCode & 0xff) == SQLITE_READONLY) return "the file is read-only";
+  return failure;
 }
 
 }  // namespace kv::Server

@@ -78,6 +78,14 @@ class Database {
   bool Failed() const { return !failure.empty(); }
   const std::string& Failure() const { return failure; }
 
+  // What the first failure says of the file. Only Damage proves the file itself wrong: a full or
+  // failing disk, or a folder that cannot be written, leaves a healthy file that must never be
+  // called damaged.
+  enum class Fault { None, Damage, DiskFull, Unwritable, Other };
+  Fault FailureFault() const;
+  // Why an Unwritable file cannot be written, in the system's words where it gave any.
+  std::string FailureCause() const;
+
  private:
   sqlite3_stmt* Prepare(const char* sql);
   void Check(int result);
@@ -85,6 +93,8 @@ class Database {
   sqlite3* connection = nullptr;
   std::map<const char*, sqlite3_stmt*> statements;
   std::string failure;
+  int failureCode = 0;   // SQLite's extended result code; 0 for a failure that SQLite did not see.
+  int failureErrno = 0;  // The system's, where SQLite read one for the failure.
 };
 
 }  // namespace kv::Server

@@ -75,6 +75,13 @@ Service::Response Reply(const Json& reply) {
   return {kHttpOk, reply.dump(-1, ' ', false, Json::error_handler_t::replace)};
 }
 
+// A store that its disk kept from taking the change is a refusal, which the player is told of and
+// may try again; any other failure of the store is the server's own.
+Service::Response StoreFailure(const Store& store) {
+  if (!store.CouldNotWrite()) return {kHttpServerError};
+  return Reply(Envelope({Code::NotWritten, "the server's store could not be written"}));
+}
+
 }  // namespace
 
 std::unique_ptr<Service> Service::Open(const std::filesystem::path& storeFile, Tables tables,
@@ -109,7 +116,7 @@ Service::Response Service::Answer(std::string_view path, std::string_view body) 
   try {
     const Outcome outcome = Run(*route, call);
     const bool done = outcome.code == Code::Done;
-    if (!store->End(done)) return {kHttpServerError};
+    if (!store->End(done)) return StoreFailure(*store);
     return Reply(done ? reply : Envelope(outcome));
   } catch (const Store::UnreadableRecord& fault) {
     return RefuseUnreadable(fault);

@@ -67,6 +67,35 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+bool IsDiskFault(Database::Fault fault) {
+  return fault == Database::Fault::DiskFull || fault == Database::Fault::Unwritable;
+}
+
+// What kept a store from being worked on where it lies, when that is its disk or its folder rather
+// than the file: told as what it is, since the advice for a damaged store would cost every account.
+std::string DiskFault(const std::filesystem::path& file, const Database& database) {
+  if (database.FailureFault() == Database::Fault::DiskFull) {
+    return fmt::format("The disk holding the server's store {} is full", file.string());
+  }
+  return fmt::format("The server's store {} cannot be written: {}", file.string(),
+                     database.FailureCause());
+}
+
+// Why a store that is there could not be opened, other than damage.
+std::string OpenFailure(const std::filesystem::path& file, const Database& database) {
+  switch (database.FailureFault()) {
+    case Database::Fault::DiskFull:
+      return DiskFault(file, database) +
+             ". It is left as it was; free some space on that disk and start again";
+    case Database::Fault::Unwritable:
+      return DiskFault(file, database) +
+             ". It is left as it was; start again once it can be written";
+    default:
+      return fmt::format("Cannot open the server's store {}: {}", file.string(),
+                         database.Failure());
+  }
+}
+
 }  // namespace
 
 Standing StandingOf(const Account& account, int list) {
@@ -105,11 +134,18 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, int64_t no
   }
   // A reply is sent only once its change is on the disk.
   database.RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+  if (database.Failed()) {
+    error = OpenFailure(file, database);
+    return nullptr;
+  }
   database.Begin();
   store->creationTime = database.Number("SELECT value FROM numbers WHERE name = 'created'");
+  // Counting the starts is a change, so that a disk that cannot take one is told of now, and not
+  // first by the player's next purchase.
+  store->NextNumber("starts");
   database.Commit();
   if (database.Failed()) {
-    error = fmt::format("Cannot open the server's store {}: {}", file.string(), database.Failure());
+    error = OpenFailure(file, database);
     return nullptr;
   }
   return store;
@@ -131,6 +167,11 @@ bool Store::Make(const std::filesystem::path& file, int64_t now, Dice& dice, std
     fresh.Create(now, dice);
     fresh.database.Commit();
     failure = fresh.database.Failure();
+    if (fresh.database.FailureFault() == Database::Fault::DiskFull) {
+      failure = "the disk holding it is full";
+    } else if (fresh.database.FailureFault() == Database::Fault::Unwritable) {
+      failure = fresh.database.FailureCause();
+    }
   }
   std::error_code moved;
   if (failure.empty()) std::filesystem::rename(made, file, moved);
@@ -141,12 +182,14 @@ bool Store::Make(const std::filesystem::path& file, int64_t now, Dice& dice, std
   }
   if (failure.empty()) return true;
   std::filesystem::remove(made, ignored);
+  std::filesystem::remove(std::filesystem::path(made) += "-journal", ignored);
   error = fmt::format("Cannot make the server's store {}: {}", file.string(), failure);
   return false;
 }
 
 // What makes the store unusable, or the empty text. It only reads, so that a damaged file stays as
-// it is for whoever would recover it.
+// it is for whoever would recover it. A failure to read it that proves nothing against the file,
+// such as its disk's, is no damage: the caller finds it in the database.
 std::string Store::Damage() {
   const int64_t pages = database.Number("PRAGMA page_count");
   const int64_t version = database.Number("PRAGMA user_version");
@@ -158,7 +201,9 @@ std::string Store::Damage() {
   if (Database::Rows rows = database.Query("PRAGMA quick_check(1)"); rows.Next()) {
     check = rows.Text(0);
   }
-  if (database.Failed()) return database.Failure();
+  if (database.Failed()) {
+    return database.FailureFault() == Database::Fault::Damage ? database.Failure() : std::string();
+  }
   if (pages == 0) return "it is empty";
   if (entries == 0) return "it holds no tables";
   if (version != kSchemaVersion || tables != kTableCount) {
@@ -194,9 +239,15 @@ void Store::AddRival(int number, int64_t now, Dice& dice) {
 bool Store::End(bool keepChanges) {
   if (keepChanges) database.Commit();
   database.Rollback();
-  if (database.Failed()) Log::Error("The server's store failed: {}", database.Failure());
+  if (CouldNotWrite()) {
+    Log::Error("{}: a request was refused, and nothing of it kept", DiskFault(file, database));
+  } else if (database.Failed()) {
+    Log::Error("The server's store failed: {}", database.Failure());
+  }
   return !database.Failed();
 }
+
+bool Store::CouldNotWrite() const { return IsDiskFault(database.FailureFault()); }
 
 int64_t Store::NextNumber(std::string_view counter) {
   return database.Number(

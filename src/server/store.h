@@ -48,6 +48,9 @@ class Store {
   // it failed.
   void Begin() { database.Begin(); }
   bool End(bool keepChanges);
+  // After an End that was false: the store's disk is full or cannot be written. Nothing is wrong
+  // with the request or with the file, and the same request may succeed once the disk takes it.
+  bool CouldNotWrite() const;
 
   // When the first season began.
   int64_t CreationTime() const { return creationTime; }

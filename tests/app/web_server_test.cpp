@@ -119,6 +119,44 @@ TEST_F(WebServerTest, AFailedTransferIsRetriedWithTheSameBytesWhileOthersWait) {
   EXPECT_TRUE(Runtime::IsQuitting());
 }
 
+TEST_F(WebServerTest, WhatTheServersDiskCouldNotTakeIsToldAsThatAndMaySendTheSameBytesAgain) {
+  constexpr const char* kNotWritten =
+      R"({"code":507,"msg":"the server's store could not be written"})";
+  FetchPlayer();
+  Server().ShopBuy(3, Note());
+  Server().PostList(Note());
+  const std::string purchase = Last().post.body;
+  Reply(kNotWritten);
+  ASSERT_TRUE(screens.box);
+  EXPECT_EQ(screens.box->type, MessageBoxType::OK_CANCLE);
+  EXPECT_EQ(screens.box->text, Localization::GetString("msgDiskFullRetry"));
+  EXPECT_THAT(codes, IsEmpty());
+
+  screens.box.reset();  // As a scene change would.
+  Step();
+  screens.PressOk();
+  Step(3);
+  EXPECT_FALSE(screens.box);
+  EXPECT_EQ(Last().post.body, purchase);
+  Reply(R"({"code":200,"user":{"ruby":99}})");
+  EXPECT_THAT(codes, ElementsAre(200));
+  EXPECT_EQ(Info::My::Singleton().ruby, 99);
+
+  EXPECT_EQ(Last().Operation(), "postList");
+  Reply(kNotWritten);
+  screens.PressCancel();
+  Step(2);
+  EXPECT_THAT(codes, ElementsAre(200, 507)) << "given up, it is a refusal";
+  EXPECT_TRUE(Server().IsIdle());
+  EXPECT_FALSE(Runtime::IsQuitting());
+
+  screens.isTitleUp = true;
+  Server().UserInfo(Note());
+  Reply(kNotWritten);
+  EXPECT_EQ(WebServer::errorMsg, Localization::GetString("msgDiskFull"));
+  EXPECT_THAT(codes, ElementsAre(200, 507));
+}
+
 TEST_F(WebServerTest, OnTheTitleFailuresOnlyLeaveAMessage) {
   screens.isTitleUp = true;
   Server().Version(Note());

@@ -6,6 +6,7 @@
 #include "foundation/model/my.h"
 #include "lobby/stack/ui_manager.h"
 #include "play/support/play_test.h"
+#include "support/failing_disk.h"
 
 namespace kv {
 namespace {
@@ -154,6 +155,28 @@ TEST_F(RewardsTest, RubiesBuyOnceAndOnlyWhatTheyCover) {
   EXPECT_EQ(TopScreen(), ScreenType::Shop);
   EXPECT_EQ(Me().ruby, 0);
   ExpectSameAfterRestart();
+}
+
+TEST_F(RewardsTest, APurchaseThatTheServersDiskCannotTakeSaysSoAndPaysOnceWhenTriedAgain) {
+  const FailingDisk disk;
+  Restart();  // So that the store goes through it.
+  const int rubies = Me().ruby;
+  const int coins = Me().coin;
+  Tap("Home/Shop");
+  Tap("Product6");
+  FailingDisk::Set(FailingDisk::Fault::Full);
+  Tap("ShopBuyPopup/Ok");
+  WaitUntilShown("COMessageBox");
+  EXPECT_EQ(BoxText(), Say("msgDiskFullRetry"));
+  expectedErrors = 1;  // The server's, which names the store.
+
+  FailingDisk::Set(FailingDisk::Fault::None);
+  Tap("COMessageBox/Ok");
+  CollectRewards();
+  EXPECT_EQ(Me().ruby, rubies - 20);
+  EXPECT_EQ(Me().coin, coins + 1000) << "a first purchase gives twice as much";
+  ExpectSameAfterRestart();
+  EndRun();
 }
 
 TEST_F(RewardsTest, TheFreeProductTakesAnAdvertisementAndThenTwoHours) {

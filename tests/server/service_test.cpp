@@ -8,6 +8,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "server/player.h"
+#include "support/failing_disk.h"
 #include "support/temp_folder.h"
 
 namespace kv::Server {
@@ -81,6 +82,7 @@ class ServiceTest : public testing::Test {
   TempFolder folder;
   int64_t now = kStart;
   std::string openError;  // Why the last Open gave null.
+  FailingDisk disk;       // Before the service, whose store goes through it.
   std::unique_ptr<Service> service;
   Player me = NewPlayer();
 };
@@ -553,6 +555,64 @@ TEST_F(ServiceTest, AStoreThatCannotBeOpenedIsRefusedByNameAndLeftAsItWas) {
   service = Open();
   ASSERT_NE(service, nullptr) << openError;
   EXPECT_EQ(me.Info()["heroes"][4]["win"], 1);
+}
+
+TEST_F(ServiceTest, AStoreOnADiskThatCannotTakeAChangeIsToldAsThatAndLeftAsItWas) {
+  using Fault = FailingDisk::Fault;
+  me.Play(true);
+  service.reset();
+  const std::string played = ReadFile(StoreFile()).value();
+
+  const struct {
+    bool isFirstStart;
+    Fault fault;
+    const char* told;  // {} is the store's path.
+  } cases[] = {
+      {true, Fault::Full, "Cannot make the server's store {}: the disk holding it is full"},
+      {true, Fault::IoError, "Cannot make the server's store {}: Input/output error"},
+      {false, Fault::Full,
+       "The disk holding the server's store {} is full. It is left as it was; free some space on "
+       "that disk and start again"},
+      {false, Fault::IoError,
+       "The server's store {} cannot be written: disk I/O error. It is left as it was; start again "
+       "once it can be written"},
+      {false, Fault::ReadOnly,
+       "The server's store {} cannot be written: Read-only file system. It is left as it was; "
+       "start again once it can be written"},
+  };
+  for (const auto& [isFirstStart, fault, told] : cases) {
+    if (isFirstStart) {
+      std::filesystem::remove(StoreFile());
+    } else {
+      folder.Write("store.sqlite", played);
+    }
+    const auto before = FolderContents(folder.Path());
+    FailingDisk::Set(fault);
+    EXPECT_EQ(Open(), nullptr);
+    FailingDisk::Set(Fault::None);
+    EXPECT_EQ(openError, fmt::format(fmt::runtime(told), StoreFile().string()));
+    EXPECT_TRUE(FolderContents(folder.Path()) == before) << openError;
+  }
+
+  folder.Write("store.sqlite", played);
+  service = Open();
+  ASSERT_NE(service, nullptr) << openError;
+  EXPECT_EQ(me.Info()["heroes"][4]["win"], 1);
+}
+
+TEST_F(ServiceTest, ARequestThatTheDiskCannotTakeIsRefusedAndPaysOnceWhenSentAgain) {
+  const int rubies = me.User()["ruby"];
+  const std::string purchase = Json{{"usn", me.usn}, {"key", me.key}, {"product", kBox}}.dump();
+  for (const FailingDisk::Fault fault : {FailingDisk::Fault::Full, FailingDisk::Fault::IoError}) {
+    FailingDisk::Set(fault);
+    const int errors = Log::ErrorCount();
+    EXPECT_EQ(Post("shopBuy", purchase),
+              Json({{"code", 507}, {"msg", "the server's store could not be written"}}));
+    EXPECT_EQ(Log::ErrorCount(), errors + 1);
+  }
+  FailingDisk::Set(FailingDisk::Fault::None);
+  EXPECT_EQ(Post("shopBuy", purchase)["user"]["ruby"], rubies - 1);
+  EXPECT_EQ(me.User()["ruby"], rubies - 1);
 }
 
 TEST_F(ServiceTest, AStoreIsMadeBesideItsPlaceSoThatOneCutShortIsMadeAgain) {
