@@ -1,5 +1,7 @@
 #include "engine/core/settings.h"
 
+#include <utility>
+
 #include "engine/core/files.h"
 #include "engine/core/global_reset.h"
 #include "engine/core/json.h"
@@ -13,6 +15,7 @@ struct Store {
   Json values = Json::object();
   bool changed = false;
   bool failing = false;  // The last save failed, and said so.
+  std::optional<std::filesystem::path> damage;
 } store;
 
 const GlobalReset kReset([] { store = {}; });
@@ -46,6 +49,7 @@ void Settings::Open(const std::filesystem::path& file) {
   if (aside.empty()) {
     // Saving would write over the damaged file, so this run keeps its changes in memory.
     store.file.clear();
+    store.damage = file;
     Log::Error(
         "The settings {} cannot be read: {}. The defaults serve this run, and nothing is saved, "
         "since the file cannot be set aside as {}: {}",
@@ -56,6 +60,11 @@ void Settings::Open(const std::filesystem::path& file) {
       "The settings {} cannot be read: {}. They are back to their defaults, and the file "
       "is kept as {}",
       file.string(), fault, aside.string());
+  store.damage = aside;
+}
+
+std::optional<std::filesystem::path> Settings::TakeDamage() {
+  return std::exchange(store.damage, {});
 }
 
 bool Settings::Has(std::string_view key) { return store.values.contains(key); }
