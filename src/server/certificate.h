@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace kv::Server {
 
@@ -12,7 +13,9 @@ struct CertificateFiles {
 };
 
 // Keeps the pair that is there if it is good at the Unix time `now`, and otherwise makes a new one
-// for 127.0.0.1 and localhost. False when that fails.
-bool EnsureCertificate(const CertificateFiles& files, int64_t now);
+// for 127.0.0.1 and localhost. A file of the pair that is damaged, or whose other half is, is first
+// set aside and logged; one that is only out of date is replaced. False, with `error` naming the
+// file, when the pair cannot be set aside or made.
+bool EnsureCertificate(const CertificateFiles& files, int64_t now, std::string& error);
 
 }  // namespace kv::Server

@@ -125,10 +125,7 @@ std::unique_ptr<LocalServer> LocalServer::Start(Options options, std::string& er
   if (!service) return nullptr;
   // Clients check a certificate against the system's clock, whichever one the rules go by.
   const Server::CertificateFiles files{options.dataDir / "cert.pem", options.dataDir / "key.pem"};
-  if (!Server::EnsureCertificate(files, SystemClock())) {
-    error = fmt::format("Cannot make the server's certificate {}", files.certificate.string());
-    return nullptr;
-  }
+  if (!Server::EnsureCertificate(files, SystemClock(), error)) return nullptr;
 
   auto running = std::make_unique<Running>(std::move(claim), std::move(service), files);
   Configure(running->https, *running->service, running->deadlines);

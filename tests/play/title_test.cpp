@@ -177,6 +177,45 @@ TEST_F(TitleTest, ASignInThatCannotBeReadIsToldOfBeforeAnyNewAccount) {
   dataFolder.clear();
 }
 
+TEST_F(TitleTest, DamagedSettingsAreToldOfFirstAndThePlayerGoesOnAsBefore) {
+  const TempFolder played;
+  dataFolder = played.Path();
+  const std::filesystem::path settings = played.Path() / "settings.json";
+  const std::filesystem::path accounts = played.Path() / "services/accounts.json";
+  EnterLobby();
+  const std::string guest = Info::My::Singleton().nickname;
+  EndRun();
+
+  // The second time the sign-in is damaged too, and its box follows.
+  for (const bool isSignInDamaged : {false, true}) {
+    SCOPED_TRACE(isSignInDamaged ? "with the sign-in" : "alone");
+    played.Write("settings.json", "{\"SoundBGM\": 0,");
+    if (isSignInDamaged) played.Write("services/accounts.json", "{\"identity/cur");
+    const std::filesystem::path aside = AsidePath(settings);
+    Launch();
+    WaitFor([] { return !BoxText().empty(); });
+    EXPECT_EQ(BoxText(), Localization::GetStringFormat("msgSettingsDamaged", aside.string()));
+    Look("title_settings_damaged");
+    EXPECT_TRUE(ReadFile(aside)) << aside;
+    expectedErrors = isSignInDamaged ? 2 : 1;
+    PressBack();
+    Step();
+    EXPECT_NE(BoxText(), "") << "only OK goes on";
+    Tap("COMessageBox/Ok");
+    if (isSignInDamaged) {
+      WaitFor([] { return !BoxText().empty(); });
+      EXPECT_EQ(BoxText(), Localization::GetStringFormat("msgSignInDamaged", accounts.string(),
+                                                         "accounts.json.damaged"));
+      Tap("COMessageBox/Ok");
+    }
+    EnterLobby();
+    EXPECT_EQ(Info::My::Singleton().nickname == guest, !isSignInDamaged);
+    EndRun();
+  }
+  EXPECT_EQ(ReadFile(played.Path() / "settings.json.damaged-2"), "{\"SoundBGM\": 0,");
+  dataFolder.clear();
+}
+
 TEST_F(TitleTest, ARememberedGameCentrePlayerSignsInThereAgain) {
   Launch();
   Settings::SetText("loginType", "GC");

@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "server/certificate.h"
 #include "server/player.h"
@@ -182,21 +185,90 @@ TEST(LocalServerTest, AnswersOverTlsUnderBothItsNamesAndKeepsItsSecretsPrivate) 
   EXPECT_EQ(error, "The server cannot listen on 127.0.0.1:" + port);
 }
 
-TEST(LocalServerTest, TheCertificateIsKeptUntilItExpiresOrIsDamaged) {
+TEST(LocalServerTest, AHealthyCertificateIsKeptUntilItExpires) {
   constexpr int64_t kMade = 1'800'000'000;
   constexpr int64_t kDay = 86400;
   const TempFolder folder;
   const Server::CertificateFiles files{folder.Path() / "cert.pem", folder.Path() / "key.pem"};
   const auto certificateAt = [&](int64_t now) {
-    EXPECT_TRUE(Server::EnsureCertificate(files, now));
+    std::string error;
+    EXPECT_TRUE(Server::EnsureCertificate(files, now, error)) << error;
     return ReadFile(files.certificate).value();
   };
   const std::string first = certificateAt(kMade);
   EXPECT_EQ(certificateAt(kMade + 300 * kDay), first);
-  const std::string renewed = certificateAt(kMade + 400 * kDay);
-  EXPECT_NE(renewed, first);
-  folder.Write("key.pem", "");
-  EXPECT_NE(certificateAt(kMade + 400 * kDay), renewed);
+  EXPECT_NE(certificateAt(kMade + 400 * kDay), first);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2)
+      << "an out-of-date pair is renewed in place, not set aside";
+}
+
+TEST(LocalServerTest, ADamagedCertificateOrKeyIsSetAsideAndLoggedBeforeANewPairIsMade) {
+  const TempFolder stranger;
+  std::string error;
+  ASSERT_TRUE(Server::EnsureCertificate({stranger.Path() / "cert.pem", stranger.Path() / "key.pem"},
+                                        time(nullptr), error))
+      << error;
+  std::string noise(400, '\0');
+  Random random(7);
+  for (char& byte : noise) byte = static_cast<char>(random.Next());
+
+  // What each damage leaves in place of the healthy file; nothing removes it.
+  struct Damage {
+    const char* name;
+    const char* file;
+    std::function<std::optional<std::string>(const std::string& healthy)> bytes;
+  };
+  const Damage damages[] = {
+      {"cut certificate", "cert.pem", [](const std::string& pem) { return pem.substr(0, 300); }},
+      {"cut key", "key.pem", [](const std::string& pem) { return pem.substr(0, pem.size() - 40); }},
+      {"random certificate", "cert.pem", [&](const std::string&) { return noise; }},
+      {"random key", "key.pem", [&](const std::string&) { return noise; }},
+      {"certificate with a changed signature", "cert.pem",
+       [](std::string pem) {
+         // A letter in the last line of the text, which holds the end of the signature.
+         size_t letter = pem.rfind("\n-----END") - 4;
+         while (!std::isalnum(static_cast<unsigned char>(pem[letter]))) --letter;
+         pem[letter] = pem[letter] == 'A' ? 'B' : 'A';
+         return pem;
+       }},
+      {"empty certificate", "cert.pem", [](const std::string&) { return ""; }},
+      {"empty key", "key.pem", [](const std::string&) { return ""; }},
+      {"key of another pair", "key.pem",
+       [&](const std::string&) { return ReadFile(stranger.Path() / "key.pem"); }},
+      {"missing key", "key.pem", [](const std::string&) { return std::nullopt; }},
+  };
+  for (const auto& [name, damaged, bytes] : damages) {
+    SCOPED_TRACE(name);
+    const TempFolder folder;
+    std::map<std::string, std::string> before;
+    {
+      const auto server = LocalServer::Start({.dataDir = folder.Path()}, error);
+      ASSERT_NE(server, nullptr) << error;
+    }
+    for (const char* file : {"cert.pem", "key.pem"}) before[file] = *ReadFile(folder.Path() / file);
+    if (const std::optional<std::string> left = bytes(before[damaged])) {
+      folder.Write(damaged, *left);
+      before[damaged] = *left;
+    } else {
+      fs::remove(folder.Path() / damaged);
+      before.erase(damaged);
+    }
+
+    std::vector<std::string> logged;
+    Log::SetHandler([&](const LogMessage& message) { logged.push_back(message.text); });
+    const auto server = LocalServer::Start({.dataDir = folder.Path()}, error);
+    Log::SetHandler(nullptr);
+    ASSERT_NE(server, nullptr) << error;
+    EXPECT_TRUE(PostTo(server->Address(), server->CertificatePath(), "/main/version", "{}"));
+    for (const auto& [file, held] : before) {
+      const fs::path original = folder.Path() / file;
+      const fs::path aside = original.string() + ".damaged";
+      EXPECT_EQ(ReadFile(aside), held) << aside;
+      EXPECT_NE(ReadFile(original), held) << original;
+      EXPECT_THAT(logged, testing::Contains(testing::AllOf(testing::HasSubstr(original.string()),
+                                                           testing::HasSubstr(aside.string()))));
+    }
+  }
 }
 
 TEST(LocalServerTest, TheProgramStopsCleanlyWhenAsked) {

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <cstdio>
 
 namespace kv {
@@ -33,6 +35,22 @@ bool WriteFile(const std::filesystem::path& file, std::string_view bytes, Durabi
   if (written && std::rename(temporary.c_str(), file.c_str()) == 0) return true;
   std::remove(temporary.c_str());
   return false;
+}
+
+std::filesystem::path AsidePath(const std::filesystem::path& file) {
+  std::error_code unknown;
+  std::filesystem::path aside = file.string() + ".damaged";
+  for (int copy = 2; std::filesystem::exists(aside, unknown); ++copy) {
+    aside = fmt::format("{}.damaged-{}", file.string(), copy);
+  }
+  return aside;
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file, std::error_code& error) {
+  std::filesystem::path aside = AsidePath(file);
+  std::filesystem::rename(file, aside, error);
+  if (error) aside.clear();
+  return aside;
 }
 
 std::filesystem::path ProgramFile() {

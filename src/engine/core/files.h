@@ -20,6 +20,14 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 bool WriteFile(const std::filesystem::path& file, std::string_view bytes,
                Durability durability = Durability::Flushed);
 
+// Where a damaged `file` is kept for its owner to look at: beside it as NAME.damaged, or as
+// NAME.damaged-2, -3 and on when earlier copies are there, so that none is ever written over.
+std::filesystem::path AsidePath(const std::filesystem::path& file);
+
+// Moves a damaged `file` to its AsidePath, and returns that; empty, with `error` set, when it could
+// not be moved.
+std::filesystem::path SetAside(const std::filesystem::path& file, std::error_code& error);
+
 // The running program's own file.
 std::filesystem::path ProgramFile();
 

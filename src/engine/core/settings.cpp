@@ -1,5 +1,7 @@
 #include "engine/core/settings.h"
 
+#include <utility>
+
 #include "engine/core/files.h"
 #include "engine/core/global_reset.h"
 #include "engine/core/json.h"
@@ -13,6 +15,7 @@ struct Store {
   Json values = Json::object();
   bool changed = false;
   bool failing = false;  // The last save failed, and said so.
+  std::optional<std::filesystem::path> damage;
 } store;
 
 const GlobalReset kReset([] { store = {}; });
@@ -27,16 +30,41 @@ void Set(std::string_view key, Json value) {
 
 void Settings::Open(const std::filesystem::path& file) {
   store = {.file = file};
-  const std::optional<std::string> text = ReadFile(file);
-  if (!text) return;
-  if (std::optional<Json> values = ParseJson(*text); values && values->is_object()) {
-    store.values = *std::move(values);
+  std::string fault;
+  if (const std::optional<std::string> text = ReadFile(file)) {
+    std::optional<Json> values = ParseJson(*text);
+    if (values && values->is_object()) {
+      store.values = *std::move(values);
+      return;
+    }
+    fault = values ? "it holds no object" : "it is not JSON, or is cut short";
+  } else if (std::error_code missing; std::filesystem::exists(file, missing)) {
+    fault = "it cannot be opened";
+  } else {
     return;
   }
-  const std::string aside = file.string() + ".damaged";
-  std::error_code ignored;
-  std::filesystem::rename(file, aside, ignored);
-  Log::Warning("The settings are damaged and were kept as {}", aside);
+
+  std::error_code error;
+  const std::filesystem::path aside = SetAside(file, error);
+  if (aside.empty()) {
+    // Saving would write over the damaged file, so this run keeps its changes in memory.
+    store.file.clear();
+    store.damage = file;
+    Log::Error(
+        "The settings {} cannot be read: {}. The defaults serve this run, and nothing is saved, "
+        "since the file cannot be set aside as {}: {}",
+        file.string(), fault, AsidePath(file).string(), error.message());
+    return;
+  }
+  Log::Error(
+      "The settings {} cannot be read: {}. They are back to their defaults, and the file "
+      "is kept as {}",
+      file.string(), fault, aside.string());
+  store.damage = aside;
+}
+
+std::optional<std::filesystem::path> Settings::TakeDamage() {
+  return std::exchange(store.damage, {});
 }
 
 bool Settings::Has(std::string_view key) { return store.values.contains(key); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,11 @@ namespace kv {
 
 class Settings {
  public:
-  // Until a file is opened the values live in memory only. A damaged file is kept aside.
+  // Until a file is opened the values live in memory only. A damaged file is set aside, and the
+  // defaults serve.
   static void Open(const std::filesystem::path& file);
+  // Where the damaged file that Open found now is, once, so that the player can be told.
+  static std::optional<std::filesystem::path> TakeDamage();
 
   static bool Has(std::string_view key);
   static void Remove(std::string_view key);

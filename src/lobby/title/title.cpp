@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/net/browser.h"
 #include "engine/ui/ui.h"
@@ -123,8 +124,21 @@ void Title::OnVersion(int code) {
 Routine Title::CheckLogin() {
   GameManager& manager = GameManager::Singleton();
   while (!manager.isInitAuth) co_await NextFrame();
+  TellOfDamageOrGoOn();
+}
 
-  if (const std::optional<DamagedSignIn> damage = manager.SignInDamage()) {
+void Title::TellOfDamageOrGoOn() {
+  if (const std::optional<std::filesystem::path> settings = Settings::TakeDamage()) {
+    // The terms and the sign-in come back with the defaults, which would otherwise seem to come
+    // from nowhere.
+    UIManager::OpenMessageBox(
+        MessageBoxType::OK, Localization::GetStringFormat("msgSettingsDamaged", settings->string()),
+        WhileAlive(this, [this] {
+          UIManager::Close();
+          TellOfDamageOrGoOn();
+        }));
+    if (COMessageBox* box = COMessageBox::Showing()) box->IgnoreBackKey();
+  } else if (const std::optional<DamagedSignIn> damage = GameManager::Singleton().SignInDamage()) {
     TellOfDamage(*damage);
   } else {
     GoOnSigningIn();

@@ -65,6 +65,8 @@ class Title final : public Component {
   Routine CheckLogin();
   // Takes the remembered sign-in, or asks for one.
   void GoOnSigningIn();
+  // Tells the player of each damaged file of theirs, the settings first, and then signs in.
+  void TellOfDamageOrGoOn();
   void TellOfDamage(const DamagedSignIn& damage);
   void OpenTerms();
   void LoadTerms(const std::string& name);

@@ -84,14 +84,7 @@ void LocalAccounts::Load() {
       file.string(), fault, AsidePath().string());
 }
 
-fs::path LocalAccounts::AsidePath() const {
-  std::error_code unknown;
-  fs::path aside = file.string() + ".damaged";
-  for (int copy = 2; fs::exists(aside, unknown); ++copy) {
-    aside = fmt::format("{}.damaged-{}", file.string(), copy);
-  }
-  return aside;
-}
+fs::path LocalAccounts::AsidePath() const { return kv::AsidePath(file); }
 
 void LocalAccounts::SettleDamage() {
   if (!isDamaged) return;
@@ -100,12 +93,11 @@ void LocalAccounts::SettleDamage() {
 }
 
 bool LocalAccounts::SetAside() {
-  const fs::path aside = AsidePath();
   std::error_code error;
-  fs::rename(file, aside, error);
+  const fs::path aside = kv::SetAside(file, error);
   std::error_code unknown;
   if (error && fs::exists(file, unknown)) {
-    Log::Error("Cannot set the damaged {} aside as {}: {}", file.string(), aside.string(),
+    Log::Error("Cannot set the damaged {} aside as {}: {}", file.string(), AsidePath().string(),
                error.message());
     return false;
   }

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/core/core_test.h"
+#include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
@@ -46,7 +47,7 @@ TEST(MathTest, RotationsFollowTheLeftHandedRules) {
   EXPECT_EQ(Normalized(Vec3(1e-6f, 0, 0)), kZero);
 }
 
-TEST_F(CoreTest, SettingsPersistUnaskedAndADamagedFileIsKeptAside) {
+TEST_F(CoreTest, SettingsPersistUnasked) {
   const std::filesystem::path file = files.Path() / "settings.json";
   Settings::Open(file);
   Settings::SetInt("rate", 45);
@@ -54,11 +55,50 @@ TEST_F(CoreTest, SettingsPersistUnaskedAndADamagedFileIsKeptAside) {
   Settings::Open(file);
   EXPECT_EQ(Settings::GetInt("rate"), 45);
   EXPECT_EQ(Settings::GetText("rate", "none"), "none");
+}
 
-  files.Write("settings.json", "{\"rate\": 4");
+TEST_F(CoreTest, EachDamagedSettingsFileIsKeptAsideAndTheLogSaysTheDefaultsServe) {
+  const std::filesystem::path file = files.Path() / "settings.json";
+  std::vector<std::string> logged;
+  Log::SetHandler([&](const LogMessage& message) {
+    if (message.text.find(file.string()) != std::string::npos) logged.push_back(message.text);
+  });
+  const std::string damages[] = {"{\"rate\": 4", "[45]"};
+  for (const std::string& damage : damages) {
+    files.Write("settings.json", damage);
+    Settings::Open(file);
+    EXPECT_FALSE(Settings::Has("rate"));
+    Settings::SetInt("rate", 30);
+    Step();
+  }
+  Log::SetHandler(nullptr);
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), damages[0]) << "the first copy is not replaced";
+  EXPECT_EQ(ReadFile(file.string() + ".damaged-2"), damages[1]);
   Settings::Open(file);
-  EXPECT_FALSE(Settings::Has("rate"));
-  EXPECT_EQ(ReadFile(file.string() + ".damaged"), "{\"rate\": 4");
+  EXPECT_EQ(Settings::GetInt("rate"), 30);
+  ASSERT_EQ(logged.size(), 2u);
+  EXPECT_THAT(logged[1], testing::AllOf(testing::HasSubstr(file.string() + " cannot be read"),
+                                        testing::HasSubstr("defaults"),
+                                        testing::HasSubstr(file.string() + ".damaged-2")));
+}
+
+TEST(FilesTest, ADamagedFileIsSetAsideAfterItsEarlierCopiesAndNeverOverThem) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "accounts.json";
+  const std::pair<std::string, std::string> copies[] = {{"first", "accounts.json.damaged"},
+                                                        {"second", "accounts.json.damaged-2"},
+                                                        {"third", "accounts.json.damaged-3"}};
+  for (const auto& [bytes, aside] : copies) {
+    folder.Write("accounts.json", bytes);
+    EXPECT_EQ(AsidePath(file), folder.Path() / aside) << "named before it is moved";
+    std::error_code error;
+    EXPECT_EQ(SetAside(file, error), folder.Path() / aside);
+    EXPECT_FALSE(error) << error.message();
+  }
+  for (const auto& [bytes, aside] : copies) EXPECT_EQ(ReadFile(folder.Path() / aside), bytes);
+  std::error_code error;
+  EXPECT_EQ(SetAside(file, error), std::filesystem::path());
+  EXPECT_TRUE(error) << "nothing is left to move";
 }
 
 TEST_F(CoreTest, ASettingThatCannotBeSavedWaitsForTheNextSaveAndIsReportedOnce) {
