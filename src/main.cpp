@@ -64,10 +64,6 @@ std::string ReadOptions(const Arguments& arguments, GameOptions& options) {
     return "--server must be an https address";
   }
   if (!arguments.caFile.empty() && arguments.server.empty()) return "--ca-file needs --server";
-  std::error_code ignored;
-  if (!arguments.caFile.empty() && !std::filesystem::is_regular_file(arguments.caFile, ignored)) {
-    return fmt::format("--ca-file: there is no file {}", arguments.caFile);
-  }
   const std::vector<std::string> scenes = Scene::AllNames();
   if (std::ranges::find(scenes, arguments.scene) == scenes.end()) {
     return fmt::format("--scene: there is no scene {}; there are {}", arguments.scene,
@@ -98,8 +94,17 @@ int Main(int argc, char** argv) {
     fmt::print(stderr, "korvane: {}\n", fault);
     return EXIT_FAILURE;
   }
-  const std::unique_ptr<FolderClaim> claim = FolderClaim::Take(options.engine.dataDir);
-  if (!claim) return EXIT_FAILURE;
+  // From here on what is wrong lies not in the command but in the files that it names, which a
+  // player who started the game from a menu sees only in the failure box.
+  std::error_code ignored;
+  if (!arguments.caFile.empty() && !std::filesystem::is_regular_file(arguments.caFile, ignored)) {
+    return Engine::FailAtStart(
+        options.engine,
+        fmt::format("There is no certificate file {}, which --ca-file names", arguments.caFile));
+  }
+  std::string refusal;
+  const std::unique_ptr<FolderClaim> claim = FolderClaim::Take(options.engine.dataDir, refusal);
+  if (!claim) return Engine::FailAtStart(options.engine, refusal);
   const std::unique_ptr<Game> game = Game::Start(options);
   if (!game) return EXIT_FAILURE;
   game->OpenScene(arguments.scene);

@@ -52,6 +52,18 @@ std::unique_ptr<Engine> Engine::Start(const EngineOptions& options) {
 
 Engine::~Engine() { Runtime::Reset(); }
 
+int Engine::FailAtStart(const EngineOptions& options, std::string reason) {
+  Runtime::Fail(std::move(reason));
+  std::unique_ptr<Engine> engine(new Engine);
+  if (!options.headless && !options.offscreen) {
+    // With no display the log has already said it all.
+    engine->window = Window::Open(
+        {.title = options.title, .width = options.width, .height = options.height, .quiet = true});
+  }
+  engine->ShowFailure();
+  return Runtime::ExitCode();
+}
+
 void Engine::Step(float seconds) {
   Runtime::BeginFrame(seconds);
   if (window) {

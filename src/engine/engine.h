@@ -27,6 +27,11 @@ class Engine {
   static std::unique_ptr<Engine> Start(const EngineOptions& options);
   ~Engine();
 
+  // Ends a program that cannot start, such as one whose data folder is unusable: the reason is
+  // logged and, where a window can be opened on a display, shown in the failure box until the
+  // player closes it. Nothing is read from the data folder or written to it. Gives the exit code.
+  static int FailAtStart(const EngineOptions& options, std::string reason);
+
   // One whole frame that lasts `seconds`.
   void Step(float seconds);
 

@@ -77,6 +77,34 @@ void Configure(httplib::SSLServer& https, Server::Service& service,
   });
 }
 
+// Where a file really lies, once the links that lead to it, and to its folders, are followed.
+std::filesystem::path FollowLinks(std::filesystem::path file) {
+  // As the system's own limit on links followed in one path.
+  constexpr int kMostLinks = 40;
+  std::error_code ignored;
+  for (int links = 0; links < kMostLinks && std::filesystem::is_symlink(file, ignored); ++links) {
+    const std::filesystem::path target = std::filesystem::read_symlink(file, ignored);
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  return std::filesystem::weakly_canonical(file, ignored);
+}
+
+// A store reached through a link lies in another folder, which a server there claims for itself:
+// that folder is claimed too, unless it is the data folder or no store can be made there anyway.
+// False, with the reason in `error`, when it is refused.
+bool ClaimStoreFolder(const std::filesystem::path& dataDir, const std::filesystem::path& store,
+                      std::unique_ptr<FolderClaim>& claim, std::string& error) {
+  const std::filesystem::path folder = FollowLinks(store).parent_path();
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(folder, ignored) ||
+      std::filesystem::equivalent(folder, dataDir, ignored)) {
+    return true;
+  }
+  claim = FolderClaim::Take(folder, error);
+  if (!claim) error += fmt::format(" (the server's store {} leads there)", store.string());
+  return claim != nullptr;
+}
+
 // The port, or 0.
 int Bind(httplib::Server& https, int port) {
   if (port == 0) return std::max(0, https.bind_to_any_port(kHost));
@@ -86,9 +114,10 @@ int Bind(httplib::Server& https, int port) {
 }  // namespace
 
 struct LocalServer::Running {
-  Running(std::unique_ptr<FolderClaim> claim, std::unique_ptr<Server::Service> service,
-          const Server::CertificateFiles& files)
+  Running(std::unique_ptr<FolderClaim> claim, std::unique_ptr<FolderClaim> storeClaim,
+          std::unique_ptr<Server::Service> service, const Server::CertificateFiles& files)
       : claim(std::move(claim)),
+        storeClaim(std::move(storeClaim)),
         service(std::move(service)),
         certificate(files.certificate),
         deadlines(kRequestAllowance),
@@ -103,7 +132,9 @@ struct LocalServer::Running {
     while (!https.is_running() && !ended) std::this_thread::yield();
   }
 
-  std::unique_ptr<FolderClaim> claim;  // First, so that it is let go once the rest has gone.
+  // First, so that they are let go once the rest has gone.
+  std::unique_ptr<FolderClaim> claim;
+  std::unique_ptr<FolderClaim> storeClaim;  // Of the store's own folder, when a link leads there.
   std::unique_ptr<Server::Service> service;
   std::filesystem::path certificate;
   Server::ConnectionDeadlines deadlines;  // Before the server, whose workers it must outlast.
@@ -118,8 +149,11 @@ std::unique_ptr<LocalServer> LocalServer::Start(Options options, std::string& er
   // renew the certificate under each other.
   std::unique_ptr<FolderClaim> claim = FolderClaim::Take(options.dataDir, error);
   if (!claim) return nullptr;
+  const std::filesystem::path store = options.dataDir / "store.sqlite";
+  std::unique_ptr<FolderClaim> storeClaim;
+  if (!ClaimStoreFolder(options.dataDir, store, storeClaim, error)) return nullptr;
 
-  auto service = Server::Service::Open(options.dataDir / "store.sqlite", Server::Tables::Load(),
+  auto service = Server::Service::Open(store, Server::Tables::Load(),
                                        options.clock ? options.clock : SystemClock,
                                        options.seed.value_or(Server::SecureNumber()), error);
   if (!service) return nullptr;
@@ -127,7 +161,8 @@ std::unique_ptr<LocalServer> LocalServer::Start(Options options, std::string& er
   const Server::CertificateFiles files{options.dataDir / "cert.pem", options.dataDir / "key.pem"};
   if (!Server::EnsureCertificate(files, SystemClock(), error)) return nullptr;
 
-  auto running = std::make_unique<Running>(std::move(claim), std::move(service), files);
+  auto running =
+      std::make_unique<Running>(std::move(claim), std::move(storeClaim), std::move(service), files);
   Configure(running->https, *running->service, running->deadlines);
   running->port = Bind(running->https, options.port);
   if (running->port == 0) {

@@ -16,15 +16,51 @@ refuses() {
   fi
 }
 
+# boxed WORDS COMMAND...: the command shows its failure box until Escape, and then ends with 1
+# and the words in its log.
+boxed() {
+  local log pid box status=0 waits=0
+  log=$(mktemp)
+  "${@:2}" 2>"$log" &
+  pid=$!
+  until box=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Korvane$' | head -1) &&
+    [[ -n $box ]]; do
+    if ! kill -0 "$pid" 2>/dev/null || ((++waits > 240)); then
+      echo "No box from: ${*:2}"$'\n'"$(cat "$log")"
+      exit 1
+    fi
+    sleep 0.5
+  done
+  sleep 2
+  kill -0 "$pid" || { echo "The game ended before its box was closed: ${*:2}"; exit 1; }
+  xdotool windowfocus --sync "$box" key Escape
+  if timeout 20 tail --pid="$pid" -f /dev/null; then
+    wait "$pid" || status=$?
+  else
+    kill -9 "$pid"
+    status=timeout
+  fi
+  if [[ $status != 1 ]] || ! grep -q "$1" "$log"; then
+    echo "Expected the box's Escape to end with 1 and '$1' logged, not $status: ${*:2}"
+    cat "$log"
+    exit 1
+  fi
+  rm "$log"
+}
+
 refuses "--frobnicate" "$game" --frobnicate
 refuses "Title" "$game" --data-dir "$work/data" --scene Nowhere
-refuses "cannot be written" "$game" --data-dir /dev/null/data
 refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/data"
+# A data folder that cannot be used is shown in the box where there is a display, and only told on
+# the error stream where there is none or nobody could see the window.
+boxed "/dev/null/data cannot be made: Not a directory" "$game" --data-dir /dev/null/data
+refuses "cannot be made" env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir /dev/null/data
+refuses "cannot be made" env SDL_VIDEODRIVER=offscreen "$game" --data-dir /dev/null/data
 
 # A full folder and a read-only one are refused at the start, before there is anything to lose.
 # Each is a small file system of its own, where the system lets a user mount one.
 if unshare --user --map-root-user --mount true 2>/dev/null; then
-  export -f refuses
+  export -f refuses boxed
   mkdir "$work/small"
   # in_small COMMANDS: runs them where $work/small is an empty file system of 64 KiB.
   in_small() {
@@ -32,9 +68,10 @@ if unshare --user --map-root-user --mount true 2>/dev/null; then
       'mount -t tmpfs -o size=64k tmpfs "$0"; eval "$1"' "$work/small" "$1"
   }
   in_small "head -c 1M /dev/zero >$work/small/fill || true
-            refuses 'No space left' $game --data-dir $work/small/data"
+            boxed 'No space left' $game --data-dir $work/small/data"
   in_small "mkdir $work/small/data; mount -o remount,ro $work/small
-            refuses 'Read-only' $game --data-dir $work/small/data"
+            boxed 'data cannot be written: Read-only file system' $game --data-dir $work/small/data
+            refuses 'Read-only' env -u DISPLAY $game --data-dir $work/small/data"
 else
   echo "Full and read-only folders are not tried: no user may mount a file system here"
 fi
@@ -47,28 +84,18 @@ cp -rsL "$(realpath "$(dirname "$game")/../resources")" "$work/copy/resources"
 style=$work/copy/resources/authored/Styles/Lobby.json
 [[ -L $style ]] && rm "$style"
 head -c 200 "$(dirname "$game")/../resources/authored/Styles/Lobby.json" >"$style"
-"$work/copy/bin/$(basename "$game")" --data-dir "$work/copied" 2>"$work/copy.log" &
-box=$(timeout 120 xdotool search --sync --onlyvisible --name '^Korvane$' | head -1)
-sleep 2
-kill -0 $! || { echo "The game ended before its box was closed"; exit 1; }
-xdotool windowfocus --sync "$box" key Escape
-status=0
-timeout 20 tail --pid=$! -f /dev/null || status=timeout
-wait $! || status=$?
-if [[ $status != 1 ]] || ! grep -q 'Styles/Lobby.json' "$work/copy.log"; then
-  echo "Expected the box's Escape to end the game with 1 and the file named, not $status:"
-  cat "$work/copy.log"
-  exit 1
-fi
+boxed 'Styles/Lobby.json' "$work/copy/bin/$(basename "$game")" --data-dir "$work/copied"
 
 "$game" --data-dir "$work/data" 2>"$work/log" &
+running=$!
 timeout 120 xdotool search --sync --onlyvisible --name '^Korvane$' >/dev/null
-refuses "another copy" "$game" --data-dir "$work/data"
+boxed "$work/data is in use by another copy" "$game" --data-dir "$work/data"
+refuses "another copy" env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/data"
 refuses "another copy" timeout 10 "$server" --data-dir "$work/data/server" \
   --port 0
 sleep 3
 
 # The window system turns the signal into a request to close.
-kill -TERM $!
-wait $!
+kill -TERM $running
+wait $running
 ! grep '^error:' "$work/log"

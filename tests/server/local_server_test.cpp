@@ -364,6 +364,52 @@ TEST(LocalServerTest, OneServerKeepsItsFolderAndTheOthersAreRefusedWithOneLine) 
   EXPECT_EQ(RunRefused(folder.Path()).second, "korvane-server: " + taken + "\n");
 }
 
+// A second folder that leads to the first one's store, through a link to the folder or to the
+// store, is refused whichever of the two starts first.
+TEST(LocalServerTest, AStoreReachedThroughALinkIsKeptToOneServer) {
+  struct Layout {
+    const char* name;
+    std::function<void(const fs::path& first, const fs::path& second)> link;
+  };
+  const Layout layouts[] = {
+      {"the folder is a link",
+       [](auto& first, auto& second) { fs::create_directory_symlink(first, second); }},
+      {"the store is a link",
+       [](auto& first, auto& second) {
+         fs::create_directory(second);
+         fs::create_symlink(first / "store.sqlite", second / "store.sqlite");
+       }},
+      {"the store is a relative link to a link",
+       [](auto& first, auto& second) {
+         fs::create_directory(second);
+         fs::create_symlink(first / "store.sqlite", second / "middle.sqlite");
+         fs::create_symlink("middle.sqlite", second / "store.sqlite");
+       }},
+  };
+  for (const Layout& layout : layouts) {
+    const TempFolder folder;
+    const fs::path first = folder.Path() / "first";
+    const fs::path second = folder.Path() / "second";
+    std::string error;
+    std::unique_ptr<LocalServer> server = LocalServer::Start({.dataDir = first}, error);
+    ASSERT_NE(server, nullptr) << error;
+    layout.link(first, second);
+
+    EXPECT_EQ(LocalServer::Start({.dataDir = second}, error), nullptr) << layout.name;
+    EXPECT_THAT(error, testing::HasSubstr(" is in use by another copy of this program"))
+        << layout.name;
+    const auto [status, printed] = RunRefused(second);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << layout.name << ": " << printed;
+    EXPECT_THAT(printed, testing::HasSubstr("another copy")) << layout.name;
+    EXPECT_EQ(std::ranges::count(printed, '\n'), 1) << layout.name << ": " << printed;
+
+    server.reset();
+    server = LocalServer::Start({.dataDir = second}, error);
+    ASSERT_NE(server, nullptr) << layout.name << ": " << error;
+    EXPECT_EQ(LocalServer::Start({.dataDir = first}, error), nullptr) << layout.name;
+  }
+}
+
 TEST(LocalServerTest, TheProgramRefusesADamagedStoreAndLeavesIt) {
   const TempFolder folder;
   folder.Write("store.sqlite", "");

@@ -11,10 +11,9 @@ namespace kv {
 class FolderClaim {
  public:
   // Makes the folder if need be. Null, with the reason in `error`, when it is taken or cannot be
-  // written.
+  // made or written. On a file system that keeps no locks the folder is used all the same, and a
+  // warning says that a second copy would not be refused.
   static std::unique_ptr<FolderClaim> Take(const std::filesystem::path& folder, std::string& error);
-  // The same, with the reason logged.
-  static std::unique_ptr<FolderClaim> Take(const std::filesystem::path& folder);
 
   FolderClaim(const FolderClaim&) = delete;
   ~FolderClaim();

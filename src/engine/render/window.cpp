@@ -53,7 +53,7 @@ WindowSize FitWithin(WindowSize asked, WindowSize area) {
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   if (!StartVideo(options.offscreen)) {
-    Log::Error("There is no display to open a window on.");
+    if (!options.quiet) Log::Error("There is no display to open a window on.");
     return nullptr;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -78,7 +78,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
                        size.width, size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (self->window) self->context = SDL_GL_CreateContext(self->window);
   if (!self->context) {
-    Log::Error("The display cannot give a window with OpenGL ES 3.0: {}", SDL_GetError());
+    if (!options.quiet) {
+      Log::Error("The display cannot give a window with OpenGL ES 3.0: {}", SDL_GetError());
+    }
     return nullptr;
   }
   SDL_SetWindowMinimumSize(self->window, kSmallestWidth, kSmallestHeight);

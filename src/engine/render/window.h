@@ -13,6 +13,7 @@ struct WindowOptions {
   int width = 0;
   int height = 0;
   bool offscreen = false;  // Draws, but shows nothing and needs no display.
+  bool quiet = false;      // For a caller that can do without: no error is logged when it fails.
 };
 
 struct WindowSize {
@@ -29,7 +30,8 @@ WindowSize FitWithin(WindowSize asked, WindowSize area);
 // One at a time. Its events are the input module's to read.
 class Window {
  public:
-  // Null, with one error logged, when there is no display or it cannot draw for us.
+  // Null, with one error logged unless it is quiet, when there is no display or it cannot draw for
+  // us.
   static std::unique_ptr<Window> Open(const WindowOptions& options);
   Window(const Window&) = delete;
   ~Window();
