@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "engine/core/random.h"
@@ -208,13 +209,25 @@ TEST(LocalServerTest, TheProgramStopsCleanlyWhenAsked) {
   }
 }
 
+constexpr int kServerThreads = 32;
+// A new request beside clients that stall is answered within this.
+constexpr double kAnswerWithinSeconds = 3;
+constexpr time_t kPatienceSeconds = 6;
+// A record header that announces 512 bytes of a handshake, or a request; a staller ends neither.
+const std::string kHandshake = std::string("\x16\x03\x01\x02\x00", 5) + std::string(512, '\0');
+const std::string kRequest = "POST /main/version HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+
+// How long a new client waits for its answer; infinity when it has none.
+double SecondsToAnswerANewClient(const LocalServer& server) {
+  const auto asked = std::chrono::steady_clock::now();
+  const httplib::Result answer =
+      PostTo(server.Address(), server.CertificatePath(), "/main/version", "{}", kPatienceSeconds);
+  if (!answer || answer->status != 200) return std::numeric_limits<double>::infinity();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+}
+
 TEST(LocalServerTest, ClientsThatStallHoldUpOthersBrieflyAndAnOpenConnectionLasts) {
   using namespace std::chrono_literals;
-  constexpr auto kAnswerWithin = 3s;
-  constexpr time_t kPatienceSeconds = 6;
-  // A record header that announces 512 bytes of a handshake, or a request; neither is ever ended.
-  const std::string kHandshake = std::string("\x16\x03\x01\x02\x00", 5) + std::string(512, '\0');
-  const std::string kRequest = "POST /main/version HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
   std::signal(SIGPIPE, SIG_IGN);
   const TempFolder folder;
   std::string error;
@@ -227,14 +240,15 @@ TEST(LocalServerTest, ClientsThatStallHoldUpOthersBrieflyAndAnOpenConnectionLast
   enum class Before { Nothing, Handshake, OneRequest };
   struct Stall {
     const char* name;
-    int connections;  // The server has eight threads.
+    int connections;  // Enough to take every thread, and twice that for the silent.
     Before before;
     std::string trickled;  // A byte every tenth of a second; nothing at all when empty.
   };
-  for (const Stall& stall : {Stall{"silent", 16, Before::Nothing, ""},
-                             Stall{"handshake", 8, Before::Nothing, kHandshake},
-                             Stall{"request", 8, Before::Handshake, kRequest},
-                             Stall{"second request", 8, Before::OneRequest, kRequest}}) {
+  for (const Stall& stall :
+       {Stall{"silent", 2 * kServerThreads, Before::Nothing, ""},
+        Stall{"handshake", kServerThreads, Before::Nothing, kHandshake},
+        Stall{"request", kServerThreads, Before::Handshake, kRequest},
+        Stall{"second request", kServerThreads, Before::OneRequest, kRequest}}) {
     std::vector<std::unique_ptr<HandConnection>> stalled;
     for (int i = 0; i < stall.connections; ++i) {
       stalled.push_back(std::make_unique<HandConnection>(server->Port()));
@@ -255,11 +269,7 @@ TEST(LocalServerTest, ClientsThatStallHoldUpOthersBrieflyAndAnOpenConnectionLast
     });
     std::this_thread::sleep_for(200ms);
 
-    const auto asked = std::chrono::steady_clock::now();
-    const httplib::Result answer = PostTo(server->Address(), server->CertificatePath(),
-                                          "/main/version", "{}", kPatienceSeconds);
-    EXPECT_TRUE(answer && answer->status == 200) << stall.name;
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, kAnswerWithin) << stall.name;
+    EXPECT_LT(SecondsToAnswerANewClient(*server), kAnswerWithinSeconds) << stall.name;
   }
 
   // The allowance is for each request, not for the connection's life.
