@@ -76,7 +76,7 @@ void Configure(httplib::SSLServer& https, Server::Service& service,
   https.Post("[^]*", [&service](const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& read) {
     const std::string body = ReadBody(request, read);
-    Server::ConnectionDeadlines::RequestRead();
+    if (Server::ConnectionDeadlines::RequestRead()) response.set_header("Connection", "close");
     const Server::Service::Response answer = service.Answer(request.path, body);
     response.status = answer.status;
     response.set_content(answer.body, "application/json");

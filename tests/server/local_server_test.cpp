@@ -210,7 +210,7 @@ TEST(LocalServerTest, TheProgramStopsCleanlyWhenAsked) {
 }
 
 constexpr int kServerThreads = 32;
-// A new request beside clients that stall is answered within this.
+// A new request beside clients that stall or keep busy is answered within this.
 constexpr double kAnswerWithinSeconds = 3;
 constexpr time_t kPatienceSeconds = 6;
 // A record header that announces 512 bytes of a handshake, or a request; a staller ends neither.
@@ -282,6 +282,78 @@ TEST(LocalServerTest, ClientsThatStallHoldUpOthersBrieflyAndAnOpenConnectionLast
     ASSERT_FALSE(body.empty()) << "request " << i;
     EXPECT_EQ(Json::parse(body)["version"], "1.14");
   }
+}
+
+// Sends a request every 0.8 s on a connection that it keeps open, as long as the server lets it,
+// and opens another when the server ends it. Counts itself in `started` at its first answer.
+void KeepBusy(const std::stop_token& stop, int port, SSL_CTX& tls, std::atomic<int>& started) {
+  using namespace std::chrono_literals;
+  std::unique_ptr<HandConnection> connection;
+  for (bool answered = false; !stop.stop_requested();) {
+    if (!connection) {
+      connection = std::make_unique<HandConnection>(port);
+      if (!connection->Secure(tls)) {
+        connection.reset();
+        continue;
+      }
+    }
+    connection->Send(kRequest);
+    if (connection->ReplyBody().empty()) {
+      connection.reset();
+      continue;
+    }
+    if (!std::exchange(answered, true)) ++started;
+    for (int tenth = 0; tenth < 8 && !stop.stop_requested(); ++tenth) {
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+}
+
+TEST(LocalServerTest, ConnectionsKeptOpenAndBusyMakeRoomForANewClientBesideStallersOfEveryKind) {
+  using namespace std::chrono_literals;
+  constexpr auto kStartWithin = 20s;
+  std::signal(SIGPIPE, SIG_IGN);
+  const TempFolder folder;
+  std::string error;
+  const auto server = LocalServer::Start({.dataDir = folder.Path()}, error);
+  ASSERT_NE(server, nullptr) << error;
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()),
+                                                              SSL_CTX_free);
+
+  // As many busy clients as the server has threads, so that only giving one up makes room.
+  std::atomic<int> started = 0;
+  std::vector<std::jthread> busy;
+  for (int i = 0; i < kServerThreads; ++i) {
+    busy.emplace_back(KeepBusy, server->Port(), std::ref(*tls), std::ref(started));
+  }
+  for (const auto until = std::chrono::steady_clock::now() + kStartWithin;
+       started < kServerThreads && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_EQ(started, kServerThreads);
+
+  // Eight of each kind of staller: silent, trickling a handshake, trickling a request.
+  std::vector<std::unique_ptr<HandConnection>> silent, handshakes, requests;
+  for (int i = 0; i < 8; ++i) {
+    requests.push_back(std::make_unique<HandConnection>(server->Port()));
+    ASSERT_TRUE(requests.back()->Secure(*tls)) << "no busy connection made room";
+  }
+  for (int i = 0; i < 8; ++i) {
+    silent.push_back(std::make_unique<HandConnection>(server->Port()));
+    handshakes.push_back(std::make_unique<HandConnection>(server->Port()));
+  }
+  const std::jthread trickle([&](const std::stop_token& stop) {
+    for (size_t i = 0; i < kHandshake.size() && !stop.stop_requested(); ++i) {
+      for (const auto& connection : handshakes) connection->Send({&kHandshake[i], 1});
+      for (const auto& connection : requests) {
+        if (i < kRequest.size()) connection->Send({&kRequest[i], 1});
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  std::this_thread::sleep_for(200ms);
+
+  EXPECT_LT(SecondsToAnswerANewClient(*server), kAnswerWithinSeconds);
 }
 
 TEST(LocalServerTest, OneServerKeepsItsFolderAndTheOthersAreRefusedWithOneLine) {
