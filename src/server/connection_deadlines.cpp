@@ -15,6 +15,8 @@ struct ConnectionDeadlines::Connection {
   ConnectionDeadlines& owner;
   Clock::time_point accepted;
   Clock::time_point deadline = Clock::time_point::max();
+  // Its reply is the last: another connection was waiting for a thread when its request was read.
+  bool last = false;
   // A copy of the connection's socket, so that its number cannot pass to another connection while
   // it may still be cut. -1 until the handshake begins.
   int socket = -1;
@@ -37,6 +39,7 @@ class ConnectionDeadlines::Queue final : public httplib::TaskQueue {
   Queue(ConnectionDeadlines& deadlines, size_t threads) : deadlines(deadlines), pool(threads) {}
 
   void enqueue(std::function<void()> serve) override {
+    ++deadlines.waiting;
     pool.enqueue([this, serve = std::move(serve), accepted = Clock::now()] {
       deadlines.Serve(serve, accepted);
     });
@@ -72,15 +75,22 @@ void ConnectionDeadlines::Watch(ssl_ctx_st& context) {
   });
 }
 
-void ConnectionDeadlines::RequestRead() {
-  if (current != nullptr) current->owner.Extend(*current, Clock::time_point::max());
+bool ConnectionDeadlines::RequestRead() {
+  if (current == nullptr) return false;
+  current->owner.Extend(*current, Clock::time_point::max());
+  current->last = current->owner.waiting > 0;
+  return current->last;
 }
 
 void ConnectionDeadlines::ReplySent() {
-  if (current != nullptr) current->owner.Extend(*current, Clock::now() + current->owner.allowance);
+  if (current == nullptr) return;
+  // Reading is cut at once, which ends the connection as soon as the reply has gone.
+  const Clock::time_point now = Clock::now();
+  current->owner.Extend(*current, current->last ? now : now + current->owner.allowance);
 }
 
 void ConnectionDeadlines::Serve(const std::function<void()>& serve, Clock::time_point accepted) {
+  --waiting;
   Connection connection{.owner = *this, .accepted = accepted};
   current = &connection;
   serve();

@@ -1,7 +1,9 @@
 // Short deadlines for the server's connections: a client that connects and then stalls, saying
-// nothing or a byte at a time, holds one of the server's few threads for moments only.
+// nothing or a byte at a time, holds one of the server's threads for moments only, and one that
+// keeps its connection open gives its thread up to those waiting for one.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -20,7 +22,8 @@ namespace kv::Server {
 // The handshake and the first request have the allowance counted from the accept, and each later
 // request on a kept-open connection has it counted from the reply before. A connection that is
 // still short of it then is cut, which frees its thread at once. Time spent waiting for a thread is
-// not held against a client that had already begun to speak.
+// not held against a client that had already begun to speak. While any connection waits for a
+// thread, a kept-open connection ends after the reply that it is given.
 class ConnectionDeadlines {
  public:
   using Clock = std::chrono::steady_clock;
@@ -38,8 +41,11 @@ class ConnectionDeadlines {
   static void Watch(ssl_ctx_st& context);
 
   // For a request's handler, once the request has been read in whole: its answer is never cut.
-  static void RequestRead();
-  // For after a reply: the connection's next request has the allowance from now.
+  // True when others are waiting for a thread, so that the connection ends after this reply, which
+  // should tell the client so.
+  static bool RequestRead();
+  // For after a reply: the connection's next request has the allowance from now, or the connection
+  // ends now if its request was told that it would.
   static void ReplySent();
 
  private:
@@ -56,6 +62,8 @@ class ConnectionDeadlines {
   static thread_local Connection* current;
 
   const Clock::duration allowance;
+  // Accepted connections that no worker has taken yet.
+  std::atomic<size_t> waiting = 0;
   std::mutex mutex;
   std::condition_variable changed;
   std::vector<Connection*> watched;  // Those past their handshake's start, each on its own worker.

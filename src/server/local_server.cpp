@@ -17,7 +17,12 @@ namespace {
 
 // Logins are taken on trust, so nothing beyond this machine may reach the server.
 constexpr const char* kHost = "127.0.0.1";
-constexpr size_t kThreads = 8;
+// Enough that a few dozen stalled connections at once leave threads for the others; the
+// deadlines below end each stall.
+constexpr size_t kThreads = 32;
+// The library queues only five connections that are not yet accepted, and a burst beyond that
+// loses the rest until their clients try again, a second later or more.
+constexpr int kBacklog = 256;
 // A handshake costs more than a request, so a burst shares a connection. An idle one holds a
 // thread, and holds up stopping, until it times out.
 constexpr size_t kRequestsPerConnection = 100;
@@ -44,7 +49,7 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
 }
 
 void Configure(httplib::SSLServer& https, Server::Service& service,
-               Server::ConnectionDeadlines& deadlines) {
+               Server::ConnectionDeadlines& deadlines, socket_t& listening) {
   https.new_task_queue = [&deadlines] { return deadlines.NewQueue(kThreads); };
   Server::ConnectionDeadlines::Watch(*https.ssl_context());
   https.set_logger([](const httplib::Request& /*request*/, const httplib::Response& /*response*/) {
@@ -54,9 +59,10 @@ void Configure(httplib::SSLServer& https, Server::Service& service,
   https.set_keep_alive_timeout(kIdleSeconds);
   https.set_keep_alive_max_count(kRequestsPerConnection);
   // The library's default lets two servers share a port without a word.
-  https.set_socket_options([](socket_t socket) {
+  https.set_socket_options([&listening](socket_t socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    listening = socket;
   });
   // The library matches patterns recursively, which a very long path must not reach.
   https.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
@@ -70,7 +76,7 @@ void Configure(httplib::SSLServer& https, Server::Service& service,
   https.Post("[^]*", [&service](const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& read) {
     const std::string body = ReadBody(request, read);
-    Server::ConnectionDeadlines::RequestRead();
+    if (Server::ConnectionDeadlines::RequestRead()) response.set_header("Connection", "close");
     const Server::Service::Response answer = service.Answer(request.path, body);
     response.status = answer.status;
     response.set_content(answer.body, "application/json");
@@ -139,6 +145,7 @@ struct LocalServer::Running {
   std::filesystem::path certificate;
   Server::ConnectionDeadlines deadlines;  // Before the server, whose workers it must outlast.
   httplib::SSLServer https;
+  socket_t listening = INVALID_SOCKET;
   int port = 0;
   std::atomic<bool> ended = false;
   std::jthread listener;  // Last, so that it is joined before the rest goes.
@@ -163,12 +170,14 @@ std::unique_ptr<LocalServer> LocalServer::Start(Options options, std::string& er
 
   auto running =
       std::make_unique<Running>(std::move(claim), std::move(storeClaim), std::move(service), files);
-  Configure(running->https, *running->service, running->deadlines);
+  Configure(running->https, *running->service, running->deadlines, running->listening);
   running->port = Bind(running->https, options.port);
   if (running->port == 0) {
     error = fmt::format("The server cannot listen on {}:{}", kHost, options.port);
     return nullptr;
   }
+  // Listening again gives the socket a longer queue.
+  listen(running->listening, kBacklog);
   running->Listen();
   return std::unique_ptr<LocalServer>(new LocalServer(std::move(running)));
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -280,13 +281,25 @@ TEST(LocalServerTest, TheProgramStopsCleanlyWhenAsked) {
   }
 }
 
+constexpr int kServerThreads = 32;
+// A new request beside clients that stall or keep busy is answered within this.
+constexpr double kAnswerWithinSeconds = 3;
+constexpr time_t kPatienceSeconds = 6;
+// A record header that announces 512 bytes of a handshake, or a request; a staller ends neither.
+const std::string kHandshake = std::string("\x16\x03\x01\x02\x00", 5) + std::string(512, '\0');
+const std::string kRequest = "POST /main/version HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+
+// How long a new client waits for its answer; infinity when it has none.
+double SecondsToAnswerANewClient(const LocalServer& server) {
+  const auto asked = std::chrono::steady_clock::now();
+  const httplib::Result answer =
+      PostTo(server.Address(), server.CertificatePath(), "/main/version", "{}", kPatienceSeconds);
+  if (!answer || answer->status != 200) return std::numeric_limits<double>::infinity();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+}
+
 TEST(LocalServerTest, ClientsThatStallHoldUpOthersBrieflyAndAnOpenConnectionLasts) {
   using namespace std::chrono_literals;
-  constexpr auto kAnswerWithin = 3s;
-  constexpr time_t kPatienceSeconds = 6;
-  // A record header that announces 512 bytes of a handshake, or a request; neither is ever ended.
-  const std::string kHandshake = std::string("\x16\x03\x01\x02\x00", 5) + std::string(512, '\0');
-  const std::string kRequest = "POST /main/version HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
   std::signal(SIGPIPE, SIG_IGN);
   const TempFolder folder;
   std::string error;
@@ -299,14 +312,15 @@ TEST(LocalServerTest, ClientsThatStallHoldUpOthersBrieflyAndAnOpenConnectionLast
   enum class Before { Nothing, Handshake, OneRequest };
   struct Stall {
     const char* name;
-    int connections;  // The server has eight threads.
+    int connections;  // Enough to take every thread, and twice that for the silent.
     Before before;
     std::string trickled;  // A byte every tenth of a second; nothing at all when empty.
   };
-  for (const Stall& stall : {Stall{"silent", 16, Before::Nothing, ""},
-                             Stall{"handshake", 8, Before::Nothing, kHandshake},
-                             Stall{"request", 8, Before::Handshake, kRequest},
-                             Stall{"second request", 8, Before::OneRequest, kRequest}}) {
+  for (const Stall& stall :
+       {Stall{"silent", 2 * kServerThreads, Before::Nothing, ""},
+        Stall{"handshake", kServerThreads, Before::Nothing, kHandshake},
+        Stall{"request", kServerThreads, Before::Handshake, kRequest},
+        Stall{"second request", kServerThreads, Before::OneRequest, kRequest}}) {
     std::vector<std::unique_ptr<HandConnection>> stalled;
     for (int i = 0; i < stall.connections; ++i) {
       stalled.push_back(std::make_unique<HandConnection>(server->Port()));
@@ -327,11 +341,7 @@ TEST(LocalServerTest, ClientsThatStallHoldUpOthersBrieflyAndAnOpenConnectionLast
     });
     std::this_thread::sleep_for(200ms);
 
-    const auto asked = std::chrono::steady_clock::now();
-    const httplib::Result answer = PostTo(server->Address(), server->CertificatePath(),
-                                          "/main/version", "{}", kPatienceSeconds);
-    EXPECT_TRUE(answer && answer->status == 200) << stall.name;
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, kAnswerWithin) << stall.name;
+    EXPECT_LT(SecondsToAnswerANewClient(*server), kAnswerWithinSeconds) << stall.name;
   }
 
   // The allowance is for each request, not for the connection's life.
@@ -344,6 +354,78 @@ TEST(LocalServerTest, ClientsThatStallHoldUpOthersBrieflyAndAnOpenConnectionLast
     ASSERT_FALSE(body.empty()) << "request " << i;
     EXPECT_EQ(Json::parse(body)["version"], "1.14");
   }
+}
+
+// Sends a request every 0.8 s on a connection that it keeps open, as long as the server lets it,
+// and opens another when the server ends it. Counts itself in `started` at its first answer.
+void KeepBusy(const std::stop_token& stop, int port, SSL_CTX& tls, std::atomic<int>& started) {
+  using namespace std::chrono_literals;
+  std::unique_ptr<HandConnection> connection;
+  for (bool answered = false; !stop.stop_requested();) {
+    if (!connection) {
+      connection = std::make_unique<HandConnection>(port);
+      if (!connection->Secure(tls)) {
+        connection.reset();
+        continue;
+      }
+    }
+    connection->Send(kRequest);
+    if (connection->ReplyBody().empty()) {
+      connection.reset();
+      continue;
+    }
+    if (!std::exchange(answered, true)) ++started;
+    for (int tenth = 0; tenth < 8 && !stop.stop_requested(); ++tenth) {
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+}
+
+TEST(LocalServerTest, ConnectionsKeptOpenAndBusyMakeRoomForANewClientBesideStallersOfEveryKind) {
+  using namespace std::chrono_literals;
+  constexpr auto kStartWithin = 20s;
+  std::signal(SIGPIPE, SIG_IGN);
+  const TempFolder folder;
+  std::string error;
+  const auto server = LocalServer::Start({.dataDir = folder.Path()}, error);
+  ASSERT_NE(server, nullptr) << error;
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()),
+                                                              SSL_CTX_free);
+
+  // As many busy clients as the server has threads, so that only giving one up makes room.
+  std::atomic<int> started = 0;
+  std::vector<std::jthread> busy;
+  for (int i = 0; i < kServerThreads; ++i) {
+    busy.emplace_back(KeepBusy, server->Port(), std::ref(*tls), std::ref(started));
+  }
+  for (const auto until = std::chrono::steady_clock::now() + kStartWithin;
+       started < kServerThreads && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_EQ(started, kServerThreads);
+
+  // Eight of each kind of staller: silent, trickling a handshake, trickling a request.
+  std::vector<std::unique_ptr<HandConnection>> silent, handshakes, requests;
+  for (int i = 0; i < 8; ++i) {
+    requests.push_back(std::make_unique<HandConnection>(server->Port()));
+    ASSERT_TRUE(requests.back()->Secure(*tls)) << "no busy connection made room";
+  }
+  for (int i = 0; i < 8; ++i) {
+    silent.push_back(std::make_unique<HandConnection>(server->Port()));
+    handshakes.push_back(std::make_unique<HandConnection>(server->Port()));
+  }
+  const std::jthread trickle([&](const std::stop_token& stop) {
+    for (size_t i = 0; i < kHandshake.size() && !stop.stop_requested(); ++i) {
+      for (const auto& connection : handshakes) connection->Send({&kHandshake[i], 1});
+      for (const auto& connection : requests) {
+        if (i < kRequest.size()) connection->Send({&kRequest[i], 1});
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  std::this_thread::sleep_for(200ms);
+
+  EXPECT_LT(SecondsToAnswerANewClient(*server), kAnswerWithinSeconds);
 }
 
 TEST(LocalServerTest, OneServerKeepsItsFolderAndTheOthersAreRefusedWithOneLine) {
