@@ -13,12 +13,12 @@ using testing::HasSubstr;
 
 class DamagedFilesTest : public PlayTest {
  protected:
-  // Lays `bytes` over the game's own file, given by its place among the resources. Each file that
-  // cannot be used for want of it logs an error.
-  void Damage(const std::string& file, std::string_view bytes, int errors = 1) {
+  // Lays `bytes` over the game's own file, given by its place among the resources. Its fault is
+  // logged once, by its own loader, though whatever needed it cannot be used either.
+  void Damage(const std::string& file, std::string_view bytes) {
     damaged.Write(file, bytes);
     Resources::Mount(damaged.Path());
-    expectedErrors = errors;
+    expectedErrors = 1;
   }
 
   // Steps until the program ends, and gives the reason.
@@ -48,8 +48,8 @@ TEST_F(DamagedFilesTest, ADamagedScreenEndsTheGameWhenItIsOpened) {
 
 TEST_F(DamagedFilesTest, ADamagedGroundEndsTheGameBeforeTheBattle) {
   EnterLobby();
-  // Its material, and the scene that has the material, cannot be used either.
-  Damage("Textures/Arena/Ground.png", "\x13\x80garbled, and no picture at all", 3);
+  // Its material, and the scene that has the material, hand its fault on unlogged.
+  Damage("Textures/Arena/Ground.png", "\x13\x80garbled, and no picture at all");
   Tap("Start/Other");
   EXPECT_THAT(AwaitFailure(), HasSubstr("Textures/Arena/Ground.png"));
   EXPECT_FALSE(GameWorld::Singleton());

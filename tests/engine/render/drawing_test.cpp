@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "engine/anim/animator.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
@@ -102,6 +105,22 @@ TEST_F(RenderTest, AFaultyFileGivesOneErrorThatNamesIt) {
   expectRefused(Resources::Load<Material>("Odd"), "Odd.json");
   expectRefused(Resources::Load<Shader>("Loop"), "Loop.glsl");
   EXPECT_EQ(Resources::Load<Texture>("Whole")->Pixels().At(7, 7), kRed);
+}
+
+// The fault is logged by the loader that found it, once, however many times something asks for the
+// model; those who needed it still get the reason, for the failure box or their own use.
+TEST_F(RenderTest, WhatNeedsAFaultyModelHandsItsFaultOnWithoutLoggingItAgain) {
+  files.Write("Broken.glb", "glTF");
+  files.Write("NeedsBroken.json", R"({"components": {"MeshRenderer": {"mesh": "Broken"}}})");
+  for (int tries = 0; tries < 2; ++tries) {
+    const ErrorWatch watch;
+    EXPECT_FALSE(Instantiate("NeedsBroken"));
+    EXPECT_THAT(watch.First(), testing::HasSubstr("Broken.glb")) << tries;
+  }
+  InstantiateRequired(*Resources::Load<Template>("NeedsBroken"));
+  EXPECT_THAT(Runtime::FailReason(), testing::HasSubstr("NeedsBroken.json"));
+  EXPECT_THAT(Runtime::FailReason(), testing::HasSubstr("Broken.glb"));
+  EXPECT_EQ(Log::ErrorCount(), expectedErrors = 1) << Log::LastError();
 }
 
 TEST_F(DrawingTest, EveryShippedShaderCompilesInEveryVariant) {
