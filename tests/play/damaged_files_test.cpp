@@ -4,6 +4,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/render/texture.h"
 #include "play/support/play_test.h"
 
 namespace kv {
@@ -13,12 +14,12 @@ using testing::HasSubstr;
 
 class DamagedFilesTest : public PlayTest {
  protected:
-  // Lays `bytes` over the game's own file, given by its place among the resources. Each file that
-  // cannot be used for want of it logs an error.
-  void Damage(const std::string& file, std::string_view bytes, int errors = 1) {
+  // Lays `bytes` over the game's own file, given by its place among the resources. Its fault is
+  // logged once, by its own loader, though whatever needed it cannot be used either.
+  void Damage(const std::string& file, std::string_view bytes) {
     damaged.Write(file, bytes);
     Resources::Mount(damaged.Path());
-    expectedErrors = errors;
+    expectedErrors = 1;
   }
 
   // Steps until the program ends, and gives the reason.
@@ -46,14 +47,42 @@ TEST_F(DamagedFilesTest, ADamagedScreenEndsTheGameWhenItIsOpened) {
   EXPECT_THAT(AwaitFailure(), HasSubstr("Prefabs/UI/HeroList.json"));
 }
 
-TEST_F(DamagedFilesTest, ADamagedGroundEndsTheGameBeforeTheBattle) {
+// What is laid over the arena's ground.
+struct GroundDamage {
+  const char* name;
+  std::string (*bytes)(std::string shipped);
+
+  friend void PrintTo(const GroundDamage& damage, std::ostream* out) { *out << damage.name; }
+};
+
+class DamagedGroundTest : public DamagedFilesTest,
+                          public testing::WithParamInterface<GroundDamage> {};
+
+// The material and the scene that need the picture hand its fault on unlogged.
+TEST_P(DamagedGroundTest, EndsTheGameBeforeTheBattleWithOneErrorThatNamesIt) {
   EnterLobby();
-  // Its material, and the scene that has the material, cannot be used either.
-  Damage("Textures/Arena/Ground.png", "\x13\x80garbled, and no picture at all", 3);
+  const std::string shipped = Resources::Read("Textures/Arena/Ground", Texture::kExtensions)->bytes;
+  Damage("Textures/Arena/Ground.png", GetParam().bytes(shipped));
   Tap("Start/Other");
   EXPECT_THAT(AwaitFailure(), HasSubstr("Textures/Arena/Ground.png"));
   EXPECT_FALSE(GameWorld::Singleton());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedGroundTest,
+    testing::Values(
+        GroundDamage{
+            "NoPicture",
+            [](std::string) { return std::string("\x13\x80garbled, and no picture at all"); }},
+        // With no window the picture is never decoded, yet the damage is found as it is loaded.
+        GroundDamage{"ChangedInItsMiddle",
+                     [](std::string bytes) {
+                       for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i) {
+                         bytes[i] ^= 0x5a;
+                       }
+                       return bytes;
+                     }}),
+    [](const testing::TestParamInfo<GroundDamage>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace kv
