@@ -1,9 +1,12 @@
 // A file of the game that is damaged ends the program with the file's name where the player first
 // needs it, in place of a screen that waits for good.
 #include "battle/world/game_world.h"
+#include "engine/core/files.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/render/compositor.h"
+#include "engine/render/shader.h"
 #include "play/support/play_test.h"
 
 namespace kv {
@@ -26,6 +29,14 @@ class DamagedFilesTest : public PlayTest {
     EXPECT_TRUE(WaitFor([] { return Runtime::IsQuitting(); }));
     EXPECT_EQ(Runtime::ExitCode(), 1);
     return Runtime::FailReason();
+  }
+
+  // The shipped text of a resource, such as "Shaders/UI/Standard".
+  static std::string Shipped(const std::string& path, Resources::Extensions extensions) {
+    return *ReadFile(*Resources::Locate(path, extensions));
+  }
+  static std::string ShippedShader(const std::string& name) {
+    return Shipped("Shaders/" + name, Shader::kExtensions);
   }
 
   TempFolder damaged;
@@ -53,6 +64,72 @@ TEST_F(DamagedFilesTest, ADamagedGroundEndsTheGameBeforeTheBattle) {
   Tap("Start/Other");
   EXPECT_THAT(AwaitFailure(), HasSubstr("Textures/Arena/Ground.png"));
   EXPECT_FALSE(GameWorld::Singleton());
+}
+
+// Shaders are compiled where something is first drawn, so the game is drawn off screen; the title
+// is drawn with the interface's shader.
+TEST_F(DamagedFilesTest, AShaderThatCannotBeUsedEndsTheGameAtItsFirstDrawNamingTheFileAtFault) {
+  // The interface's shader is an include of the shared part, where its code is.
+  const std::string standard = ShippedShader("UI/Standard");
+  const std::string shared = ShippedShader("Shared/UI");
+  const struct {
+    std::string file;
+    std::string bytes;
+    int errors;
+    std::vector<std::string> told;
+  } cases[] = {
+      // Cut before its include, it has no stages to link.
+      {"Shaders/UI/Standard.glsl",
+       standard.substr(0, standard.find("#include")),
+       1,
+       {"Shaders/UI/Standard.glsl cannot be linked", "main"}},
+      {"Shaders/Shared/UI.glsl",
+       shared.substr(0, shared.find("void main")),
+       1,
+       {"Shaders/UI/Standard.glsl cannot be compiled", "Shaders/Shared/UI.glsl, line"}},
+      {"Shaders/UI/Standard.glsl",
+       standard + "\nvoid Unfinished( {}\n",
+       1,
+       {"Shaders/UI/Standard.glsl cannot be compiled",
+        "Shaders/UI/Standard.glsl, line 4: ", "error"}},
+      {"Shaders/UI/Standard.glsl",
+       "#include \"Shared/Nowhere\"\n" + standard,
+       2,
+       {"Shaders/UI/Standard.glsl: line 1: cannot include \"Shared/Nowhere\"",
+        "there is no Shaders/Shared/Nowhere.glsl"}},
+      // The heroes of the title's line-up, drawn with their joints.
+      {"Shaders/Toon/CharacterShader.glsl",
+       "#include \"Shared/Toon\"\nvec3 Unfinished(\n",
+       1,
+       {"Shaders/Toon/CharacterShader.glsl cannot be compiled",
+        "Shaders/Toon/CharacterShader.glsl, line 2: "}},
+  };
+  drawn = true;
+  for (const auto& [file, bytes, errors, told] : cases) {
+    SCOPED_TRACE(file);
+    Launch();
+    Damage(file, bytes, errors);
+    WaitFor([] { return IsShown("Terms") || IsShown("Login") || IsShown("Touch"); });
+    Compositor::Screenshot();
+    const std::string reason = AwaitFailure();
+    for (const std::string& part : told) EXPECT_THAT(reason, HasSubstr(part));
+    EndRun();
+    std::filesystem::remove(damaged.Path() / file);
+  }
+}
+
+// With no window nothing is compiled, but a shader's files are read where its material is.
+TEST_F(DamagedFilesTest, AShaderWithAMissingIncludeEndsTheGameBeforeTheBattle) {
+  EnterLobby();
+  // The shader, the two materials that name it, the first hero, who has one by default, and each
+  // tower and citadel, whose templates name theirs.
+  Damage("Shaders/Toon/CharacterShader.glsl", "#include \"Shared/Tooon\"\n", 12);
+  Tap("Start/Other");
+  EXPECT_THAT(AwaitFailure(), AllOf(HasSubstr("Hero_Rowan"), HasSubstr("Materials/Character.json"),
+                                    HasSubstr("Shaders/Toon/CharacterShader.glsl: line 1"),
+                                    HasSubstr("there is no Shaders/Shared/Tooon.glsl")));
+  ASSERT_TRUE(GameWorld::Singleton());
+  EXPECT_FALSE(GameWorld::Singleton()->gameStart);
 }
 
 }  // namespace
