@@ -2,9 +2,11 @@
 // needs it, in place of a screen that waits for good.
 #include "battle/world/game_world.h"
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/template.h"
 #include "engine/render/compositor.h"
 #include "engine/render/shader.h"
 #include "play/support/play_test.h"
@@ -130,6 +132,49 @@ TEST_F(DamagedFilesTest, AShaderWithAMissingIncludeEndsTheGameBeforeTheBattle) {
                                     HasSubstr("there is no Shaders/Shared/Tooon.glsl")));
   ASSERT_TRUE(GameWorld::Singleton());
   EXPECT_FALSE(GameWorld::Singleton()->gameStart);
+}
+
+// What is missing first is named, with the scene's file.
+TEST_F(DamagedFilesTest, ABattleSceneWithoutItsPlacesIsRefused) {
+  const std::string sceneRoot = Shipped("Prefabs/Battle/SceneRoot", Template::kExtensions);
+  const Json info = *ParseJson(Shipped("Prefabs/Arena/Info", Template::kExtensions));
+  const auto without = [&](std::string_view line) {
+    std::string text = sceneRoot;
+    return text.erase(text.find(line), line.size());
+  };
+  Json fewerTowers = info;
+  fewerTowers["components"]["Info.Map"]["red_tower"].erase(2);
+  Json noWaypoints = info;
+  for (Json& anchor : noWaypoints["children"]) {
+    if (anchor["name"] == "BlueLane1") anchor.erase("children");
+  }
+  const struct {
+    std::string file;
+    std::string bytes;
+    std::string told;
+  } cases[] = {
+      {"Prefabs/Battle/SceneRoot.json",
+       without(R"({ "name": "Info", "include": "Prefabs/Arena/Info" },)"),
+       R"(lacks "SceneRoot/Info")"},
+      {"Prefabs/Battle/SceneRoot.json",
+       without(R"({ "name": "Plane", "include": "Prefabs/Arena/Scenery" },)"),
+       R"(lacks "SceneRoot/MapRoot/Plane")"},
+      {"Prefabs/Arena/Info.json", fewerTowers.dump(),
+       R"(lacks the anchor red_tower[2] of "SceneRoot/Info")"},
+      {"Prefabs/Arena/Info.json", noWaypoints.dump(), "lacks the waypoints of the anchor paths[1]"},
+  };
+  for (const auto& [file, bytes, told] : cases) {
+    SCOPED_TRACE(told);
+    EnterLobby();
+    Damage(file, bytes);
+    Tap("Start/Other");
+    EXPECT_THAT(AwaitFailure(), AllOf(HasSubstr("The battle scene "),
+                                      HasSubstr("Scenes/Arena.json "), HasSubstr(told)));
+    ASSERT_TRUE(GameWorld::Singleton());
+    EXPECT_FALSE(GameWorld::Singleton()->gameStart);
+    EndRun();
+    std::filesystem::remove(damaged.Path() / file);
+  }
 }
 
 }  // namespace
