@@ -245,9 +245,9 @@ void GameManager::EnterTitle() {
 
 void GameManager::EnterLobby() { Scene::Load("Lobby"); }
 
-void GameManager::Quit() {
+void GameManager::Quit(int exitCode) {
   WebServer::Singleton().isLogin = false;
-  Runtime::Quit();
+  Runtime::Quit(exitCode);
 }
 
 bool GameManager::HasSocialPage() { return !AppSettings::Current().socialPage.empty(); }

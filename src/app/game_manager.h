@@ -93,7 +93,8 @@ class GameManager final : public Component {
   // while a battle is being left.
   void ReturnToLobby();
   bool IsLeavingBattle() const;
-  void Quit();
+  // Ends the program after this frame: non-zero where the game ends because it cannot go on.
+  void Quit(int exitCode = 0);
 
   // Buttons that lead to the page are shown only when the game has one.
   static bool HasSocialPage();

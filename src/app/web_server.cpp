@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdlib>
 
 #include "app/app_settings.h"
 #include "app/battle_host.h"
@@ -302,7 +303,7 @@ void WebServer::AskPlayer() {
     return;
   }
   if (question == Question::Quit) {
-    const auto quit = [] { GameManager::Singleton().Quit(); };
+    const auto quit = [] { GameManager::Singleton().Quit(EXIT_FAILURE); };
     ScreenHost::Get().DemandAnswer(MessageBoxType::OK, errorMsg, quit, quit);
     return;
   }

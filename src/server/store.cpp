@@ -121,6 +121,17 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, int64_t no
     error = fmt::format("Cannot open the server's store {}: {}", file.string(), unknown.message());
     return nullptr;
   }
+  // A link that leads nowhere, as to a disk that is not mounted, would be replaced by a new store,
+  // and every account would seem lost with no word.
+  if (!exists && std::filesystem::is_symlink(file, unknown)) {
+    std::filesystem::path target = std::filesystem::read_symlink(file, unknown);
+    if (target.is_relative()) target = file.parent_path() / target;
+    error = fmt::format(
+        "The server's store {} is a link to {}, which is not there. It is left as it was; start "
+        "again once what it leads to is there",
+        file.string(), target.string());
+    return nullptr;
+  }
   if (!exists && !Make(file, now, dice, error)) return nullptr;
 
   std::unique_ptr<Store> store(new Store(file, Database::IfMissing::Fail));

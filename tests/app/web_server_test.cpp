@@ -190,7 +190,7 @@ TEST_F(WebServerTest, AnUnreadableRecordEndsTheGameButKeepsTheSignIn) {
       << "a request meanwhile asks no retry in its place";
 
   screens.PressOk();
-  EXPECT_TRUE(Runtime::IsQuitting());
+  EXPECT_EQ(Runtime::ExitCode(), EXIT_FAILURE);
   EXPECT_EQ(Settings::GetText("loginType"), "GT");
   EXPECT_THAT(codes, IsEmpty());
 }

@@ -81,6 +81,7 @@ TEST_F(TitleTest, FatalAnswersShowTheirMessageAndEndTheGame) {
     const std::string expected = Say(key);
     EXPECT_THAT(DismissMessage(), testing::StartsWith(expected.substr(0, expected.find('{'))));
     EXPECT_TRUE(Runtime::IsQuitting()) << key;
+    EXPECT_EQ(Runtime::ExitCode(), EXIT_FAILURE) << key;
   }
 }
 

@@ -600,6 +600,29 @@ TEST_F(ServiceTest, AStoreOnADiskThatCannotTakeAChangeIsToldAsThatAndLeftAsItWas
   EXPECT_EQ(me.Info()["heroes"][4]["win"], 1);
 }
 
+TEST_F(ServiceTest, AStoreLinkedToWhatIsNotThereIsRefusedAndKeptAsALink) {
+  me.Play(true);
+  service.reset();
+  const std::filesystem::path away = folder.Path() / "away";
+  std::filesystem::create_directory(away);
+  std::filesystem::rename(StoreFile(), away / "store.sqlite");
+  std::filesystem::create_symlink("away/store.sqlite", StoreFile());
+  std::filesystem::rename(away, folder.Path() / "unmounted");
+  const auto before = FolderContents(folder.Path());
+
+  EXPECT_EQ(Open(), nullptr);
+  EXPECT_EQ(openError, fmt::format("The server's store {} is a link to {}, which is not there. It "
+                                   "is left as it was; start again once what it leads to is there",
+                                   StoreFile().string(), (away / "store.sqlite").string()));
+  EXPECT_TRUE(std::filesystem::is_symlink(StoreFile()));
+  EXPECT_TRUE(FolderContents(folder.Path()) == before);
+
+  std::filesystem::rename(folder.Path() / "unmounted", away);
+  service = Open();
+  ASSERT_NE(service, nullptr) << openError;
+  EXPECT_EQ(me.Info()["heroes"][4]["win"], 1);
+}
+
 TEST_F(ServiceTest, ARequestThatTheDiskCannotTakeIsRefusedAndPaysOnceWhenSentAgain) {
   const int rubies = me.User()["ruby"];
   const std::string purchase = Json{{"usn", me.usn}, {"key", me.key}, {"product", kBox}}.dump();

@@ -1,6 +1,7 @@
 #include "lobby/title/title.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -32,7 +33,8 @@ constexpr float kWaitTimerSeconds = 3;
 
 Handle<Title> instance;
 
-void Quit() { GameManager::Singleton().Quit(); }
+// The title ends the game only when the player cannot get in.
+void Quit() { GameManager::Singleton().Quit(EXIT_FAILURE); }
 
 void OpenUpdatePage() {
   const std::string& address = WebServer::Singleton().updateURL;
