@@ -15,7 +15,23 @@ namespace kv {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The address of a port on which nobody listens, which refuses every connection.
+std::string RefusingAddress() {
+  const int closed = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  bind(closed, reinterpret_cast<sockaddr*>(&address), size);
+  getsockname(closed, reinterpret_cast<sockaddr*>(&address), &size);
+  const std::string url = fmt::format("https://127.0.0.1:{}", ntohs(address.sin_port));
+  close(closed);
+  return url;
+}
 
 class HttpsTest : public AppTest {
  protected:
@@ -49,6 +65,26 @@ TEST_F(HttpsTest, TalksOnlyToATrustedServerOverTls) {
   EXPECT_TRUE(Fetch("file://" + trusting.caFile.string(), trusting).isNetworkError);
   EXPECT_THAT(Fetch(fmt::format("http://127.0.0.1:{}/", server->Port()), trusting).error,
               testing::HasSubstr("\"http\""));
+}
+
+// As when the server has made a new pair since the game was given its certificate.
+TEST_F(HttpsTest, AnUntrustedCertificateIsToldApartFromAnUnreachableServer) {
+  const std::string version = server->Address() + "/main/version";
+  const std::filesystem::path stale = StartServer("other")->CertificatePath();
+  const HttpResponse byFile = Fetch(version, {.caFile = stale});
+  EXPECT_TRUE(byFile.isNetworkError && byFile.isUntrusted);
+  EXPECT_EQ(byFile.trustFile, stale.string());
+  EXPECT_THAT(byFile.error, AllOf(HasSubstr(version), HasSubstr(stale.string()),
+                                  HasSubstr("self-signed certificate")));
+
+  const HttpResponse bySystem = Fetch(version, {});
+  EXPECT_TRUE(bySystem.isUntrusted);
+  EXPECT_EQ(bySystem.trustFile, "");
+  EXPECT_THAT(bySystem.error, HasSubstr("the system's certificate store"));
+
+  const HttpResponse refused = Fetch(RefusingAddress() + "/main/version", trusting);
+  EXPECT_TRUE(refused.isNetworkError);
+  EXPECT_FALSE(refused.isUntrusted) << refused.error;
 }
 
 TEST_F(HttpsTest, GivesUpOnAServerThatNeverAnswers) {

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <openssl/x509.h>
 
 #include <array>
 #include <optional>
@@ -13,6 +14,13 @@ namespace {
 constexpr long kFirstErrorStatus = 400;
 constexpr size_t kMaxResponseBytes = size_t{16} << 20;
 constexpr const char* kLoopbackHosts = "localhost,127.0.0.1,::1";
+
+// The server answered, but the certificate it showed is not trusted: a new one, a stranger's, an
+// expired one, or one for another name.
+bool IsUntrusted(CURLcode result) {
+  return result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_SSL_ISSUER_ERROR ||
+         result == CURLE_SSL_INVALIDCERTSTATUS || result == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
+}
 
 }  // namespace
 
@@ -69,6 +77,22 @@ class HttpsClient::Transfer final : public HttpTransfer {
     if (result != CURLE_OK) {
       response->isNetworkError = true;
       response->error = errorText[0] != '\0' ? errorText.data() : curl_easy_strerror(result);
+      if (IsUntrusted(result)) {
+        response->isUntrusted = true;
+        response->trustFile = trustFile.string();
+        // The error text keeps a transfer's first failure, which is a dead kept-open connection's
+        // where a new one was made to the server.
+        long verdict = X509_V_OK;
+        curl_easy_getinfo(easy, CURLINFO_SSL_VERIFYRESULT, &verdict);
+        const std::string why =
+            verdict != X509_V_OK ? X509_verify_cert_error_string(verdict) : response->error;
+        response->error = fmt::format("{}: the server's certificate is not trusted by {} ({})",
+                                      post.url, TrustedBy(), why);
+      } else if (result == CURLE_SSL_CACERT_BADFILE) {
+        response->error =
+            fmt::format("{}: the server's certificate cannot be checked: {} cannot be used ({})",
+                        post.url, TrustedBy(), response->error);
+      }
       return;
     }
     long status = 0;
@@ -95,7 +119,13 @@ class HttpsClient::Transfer final : public HttpTransfer {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText.data());
   }
 
+  std::string TrustedBy() const {
+    return trustFile.empty() ? std::string("the system's certificate store")
+                             : "the certificate file " + trustFile.string();
+  }
+
   void SetRules(const HttpsOptions& options) {
+    trustFile = options.caFile;
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -124,6 +154,7 @@ class HttpsClient::Transfer final : public HttpTransfer {
   std::array<char, CURL_ERROR_SIZE> errorText{};
   std::string received;
   std::optional<HttpResponse> response;
+  std::filesystem::path trustFile;  // Empty for the system's store.
 };
 
 void HttpsClient::Connections::Advance() {
