@@ -6,9 +6,12 @@
 #include <thread>
 
 #include "app/app_test.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/net/browser.h"
 #include "engine/net/https_client.h"
 #include "foundation/model/my.h"
+#include "foundation/text/localization.h"
 #include "server/local_server.h"
 
 namespace kv {
@@ -85,6 +88,54 @@ TEST_F(HttpsTest, AnUntrustedCertificateIsToldApartFromAnUnreachableServer) {
   const HttpResponse refused = Fetch(RefusingAddress() + "/main/version", trusting);
   EXPECT_TRUE(refused.isNetworkError);
   EXPECT_FALSE(refused.isUntrusted) << refused.error;
+}
+
+// The server makes a new pair while the game trusts its old certificate. Trying again cannot mend
+// that, so the game ends, saying why and naming the file.
+TEST_F(HttpsTest, TheGameEndsOnAnUntrustedServerAndStillOffersARetryWhenItIsUnreachable) {
+  const std::filesystem::path stale = folder.Path() / "old.pem";
+  std::filesystem::copy_file(server->CertificatePath(), stale);
+  const std::string untrusted = Localization::GetStringFormat("msgUntrusted", stale.string());
+  Http::SetClient(std::make_shared<HttpsClient>(HttpsOptions{.caFile = stale}));
+  Server().serverIP = server->Address();
+  Server().Version(Note());
+  AwaitServer();
+  EXPECT_THAT(codes, ElementsAre(200));
+
+  const int port = server->Port();
+  server.reset();
+  std::filesystem::remove(trusting.caFile);
+  std::filesystem::remove(trusting.caFile.parent_path() / "key.pem");
+  server = StartServer("server", port);
+  screens.isTitleUp = true;
+  Server().Version(Note());
+  for (Settle(); WebServer::errorMsg.empty(); Step()) std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(WebServer::errorMsg, untrusted);
+  EXPECT_FALSE(screens.box);
+  EXPECT_THAT(Log::LastError(), AllOf(HasSubstr(server->Address() + "/main/version"),
+                                      HasSubstr(stale.string()), HasSubstr("self-signed")));
+
+  WebServer::errorMsg.clear();
+  Server().Init();
+  screens.isTitleUp = false;
+  Server().serverIP = RefusingAddress();
+  Server().Version(Note());
+  AwaitServer();
+  ASSERT_TRUE(screens.box);
+  EXPECT_EQ(screens.box->text, Localization::GetString("msgNetworkRetry"));
+
+  Server().Init();
+  screens.box.reset();
+  Server().serverIP = server->Address();
+  Server().Version(Note());
+  AwaitServer();
+  ASSERT_TRUE(screens.box);
+  EXPECT_EQ(screens.box->text, untrusted);
+  EXPECT_EQ(screens.box->type, MessageBoxType::OK);
+  screens.PressOk();
+  EXPECT_TRUE(Runtime::IsQuitting());
+  EXPECT_THAT(codes, ElementsAre(200));
+  Http::SetClient(nullptr);
 }
 
 TEST_F(HttpsTest, GivesUpOnAServerThatNeverAnswers) {
