@@ -90,6 +90,41 @@ TEST_F(HttpsTest, AnUntrustedCertificateIsToldApartFromAnUnreachableServer) {
   EXPECT_FALSE(refused.isUntrusted) << refused.error;
 }
 
+// The game's start refuses what its transfers could not use, and takes what they could.
+TEST_F(HttpsTest, ATrustFileIsCheckedAsTheTransfersReadIt) {
+  const std::string certificate = ReadFile(trusting.caFile).value();
+  const std::string key = ReadFile(trusting.caFile.parent_path() / "key.pem").value();
+  std::string noise(3000, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* fault;  // Empty where the file is good.
+  } kFiles[] = {
+      {"cert.pem", certificate, ""},
+      {"cert-then-noise.pem", certificate + noise, ""},
+      {"key-then-cert.pem", key + certificate, ""},
+      {"noise.pem", noise, "no certificate in PEM form"},
+      {"key.pem", key, "no certificate in PEM form"},
+      {"empty.pem", "", "it is empty"},
+  };
+  const std::string version = server->Address() + "/main/version";
+  for (const auto& file : kFiles) {
+    SCOPED_TRACE(file.name);
+    folder.Write(file.name, file.bytes);
+    const std::filesystem::path path = folder.Path() / file.name;
+    const std::string fault = HttpsClient::TrustFileFault(path);
+    EXPECT_THAT(fault, HasSubstr(file.fault));
+    const HttpResponse response = Fetch(version, {.caFile = path});
+    EXPECT_EQ(response.Failed(), !fault.empty()) << response.error;
+    if (!fault.empty()) {
+      EXPECT_THAT(response.error, AllOf(HasSubstr("cannot be used"), HasSubstr(path.string())));
+    }
+  }
+  EXPECT_THAT(HttpsClient::TrustFileFault(folder.Path() / "nothing.pem"),
+              HasSubstr("cannot be read: No such file or directory"));
+}
+
 // The server makes a new pair while the game trusts its old certificate. Trying again cannot mend
 // that, so the game ends, saying why and naming the file.
 TEST_F(HttpsTest, TheGameEndsOnAnUntrustedServerAndStillOffersARetryWhenItIsUnreachable) {

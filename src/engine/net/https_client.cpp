@@ -2,9 +2,14 @@
 
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <openssl/err.h>
 #include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <optional>
 #include <utility>
 
@@ -172,6 +177,19 @@ void HttpsClient::Connections::Advance() {
 
 HttpsClient::HttpsClient(HttpsOptions options)
     : options(std::move(options)), connections(std::make_shared<Connections>()) {}
+
+std::string HttpsClient::TrustFileFault(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return fmt::format("it cannot be read: {}", std::strerror(errno));
+  if (stream.peek() == std::ifstream::traits_type::eof()) return "it is empty";
+
+  // Loaded as the transfers load it, which skips what lies outside the certificates' markers.
+  X509_STORE* store = X509_STORE_new();
+  const bool loaded = store != nullptr && X509_STORE_load_file(store, file.c_str()) == 1;
+  X509_STORE_free(store);
+  ERR_clear_error();
+  return loaded ? std::string() : "it holds no certificate in PEM form";
+}
 
 std::unique_ptr<HttpTransfer> HttpsClient::Post(HttpPost post) {
   return std::make_unique<Transfer>(connections, std::move(post), options);
