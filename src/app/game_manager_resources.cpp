@@ -11,8 +11,12 @@
 namespace kv {
 namespace {
 
-void WarnOfMiss(std::string_view kind, std::string_view path) {
-  if (BuildOptionDefine::useDebugLog) Log::Warning("Can't load {} : {}", kind, path);
+// A faulty file was logged by its own loader, so only one that is not there is told here.
+template <class T>
+void WarnOfMiss(std::string_view kind, const std::string& path, std::string_view shown = {}) {
+  if (BuildOptionDefine::useDebugLog && Resources::Fault<T>(path).empty()) {
+    Log::Warning("Can't load {} : {}", kind, shown.empty() ? path : shown);
+  }
 }
 
 // A miss is not remembered, so it is looked for again next time.
@@ -33,7 +37,7 @@ std::shared_ptr<Template> GameManager::Load(const std::string& path) {
 
 std::shared_ptr<Template> GameManager::LoadUnit(const std::string& path) {
   std::shared_ptr<Template> prefab = Load(path);
-  if (!prefab) WarnOfMiss("prefab object", path);
+  if (!prefab) WarnOfMiss<Template>("prefab object", path);
   return prefab;
 }
 
@@ -45,7 +49,7 @@ Routine GameManager::LoadUnitAsync(std::string path) {
   if (const std::shared_ptr<Template> prefab = request.Get()) {
     Singleton().cachedPrefab.try_emplace(path, prefab);
   } else {
-    WarnOfMiss("prefab object", path);
+    WarnOfMiss<Template>("prefab object", path);
   }
 }
 
@@ -61,8 +65,9 @@ std::shared_ptr<AudioClip> GameManager::LoadSound(const std::string& path) {
 }
 
 std::shared_ptr<Sprite> GameManager::LoadSprite(const std::string& name) {
-  std::shared_ptr<Sprite> sprite = LoadThrough(Singleton().cachedSprite, "Icon/" + name);
-  if (!sprite) WarnOfMiss("Icon", name);
+  const std::string path = "Icon/" + name;
+  std::shared_ptr<Sprite> sprite = LoadThrough(Singleton().cachedSprite, path);
+  if (!sprite) WarnOfMiss<Sprite>("Icon", path, name);
   return sprite;
 }
 
@@ -74,7 +79,7 @@ std::shared_ptr<Texture> GameManager::LoadTexture2D(const std::string& path) {
   const auto [entry, isNew] = Singleton().cachedTexture2D.try_emplace(path);
   if (isNew) {
     entry->second = Resources::Load<Texture>(path);
-    if (!entry->second) WarnOfMiss("Texture", path);
+    if (!entry->second) WarnOfMiss<Texture>("Texture", path);
   }
   return entry->second;
 }

@@ -60,15 +60,14 @@ TEST(WholeMatchTest, AMapTableModelOrTextThatCannotBeReadStopsTheMatchBeforeItSt
     std::string file;
     std::string (*damage)(std::string);
     const char* says;
-    int errors;  // Those of a model's loader come first; the reason is always the last.
   } cases[] = {
-      {"Data/TileMap.xml", FirstHalf, "is damaged", 1},
-      {"Data/Encrypt/UnitGrade.txt", TenLettersChanged, "is damaged", 1},
-      {"Data/Encrypt/SkillData.txt", FirstHalf, "is damaged", 1},
-      {"Models/Base/Citadel_Red.glb", FirstHalf, "not a usable model", 3},
-      {LanguageFile(), TenLettersChanged, "is damaged", 1},
+      {"Data/TileMap.xml", FirstHalf, "is damaged"},
+      {"Data/Encrypt/UnitGrade.txt", TenLettersChanged, "is damaged"},
+      {"Data/Encrypt/SkillData.txt", FirstHalf, "is damaged"},
+      {"Models/Base/Citadel_Red.glb", FirstHalf, "not a usable model"},
+      {LanguageFile(), TenLettersChanged, "is damaged"},
   };
-  for (const auto& [file, damage, says, errors] : cases) {
+  for (const auto& [file, damage, says] : cases) {
     SCOPED_TRACE(file);
     const TempFolder folder;
     folder.Write(file, Damaged(file, damage));
@@ -77,7 +76,9 @@ TEST(WholeMatchTest, AMapTableModelOrTextThatCannotBeReadStopsTheMatchBeforeItSt
     EXPECT_THAT(report.failure, AllOf(HasSubstr((folder.Path() / file).string()), HasSubstr(says)));
     EXPECT_EQ(report.frames, 0);
     EXPECT_FALSE(report.winner);
-    EXPECT_EQ(report.errors, errors);
+    // By the loader that found the fault; the model's template and the world that needed it hand
+    // it on unlogged.
+    EXPECT_EQ(report.errors, 1);
   }
 }
 

@@ -1,9 +1,15 @@
 // A file of the game that is damaged ends the program with the file's name where the player first
 // needs it, in place of a screen that waits for good.
 #include "battle/world/game_world.h"
+#include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/template.h"
+#include "engine/render/compositor.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "play/support/play_test.h"
 
 namespace kv {
@@ -13,12 +19,12 @@ using testing::HasSubstr;
 
 class DamagedFilesTest : public PlayTest {
  protected:
-  // Lays `bytes` over the game's own file, given by its place among the resources. Each file that
-  // cannot be used for want of it logs an error.
-  void Damage(const std::string& file, std::string_view bytes, int errors = 1) {
+  // Lays `bytes` over the game's own file, given by its place among the resources. Its fault is
+  // logged once, by its own loader, though whatever needed it cannot be used either.
+  void Damage(const std::string& file, std::string_view bytes) {
     damaged.Write(file, bytes);
     Resources::Mount(damaged.Path());
-    expectedErrors = errors;
+    expectedErrors = 1;
   }
 
   // Steps until the program ends, and gives the reason.
@@ -26,6 +32,14 @@ class DamagedFilesTest : public PlayTest {
     EXPECT_TRUE(WaitFor([] { return Runtime::IsQuitting(); }));
     EXPECT_EQ(Runtime::ExitCode(), 1);
     return Runtime::FailReason();
+  }
+
+  // The shipped text of a resource, such as "Shaders/UI/Standard".
+  static std::string Shipped(const std::string& path, Resources::Extensions extensions) {
+    return *ReadFile(*Resources::Locate(path, extensions));
+  }
+  static std::string ShippedShader(const std::string& name) {
+    return Shipped("Shaders/" + name, Shader::kExtensions);
   }
 
   TempFolder damaged;
@@ -46,13 +60,144 @@ TEST_F(DamagedFilesTest, ADamagedScreenEndsTheGameWhenItIsOpened) {
   EXPECT_THAT(AwaitFailure(), HasSubstr("Prefabs/UI/HeroList.json"));
 }
 
-TEST_F(DamagedFilesTest, ADamagedGroundEndsTheGameBeforeTheBattle) {
+// What is laid over the arena's ground.
+struct GroundDamage {
+  const char* name;
+  std::string (*bytes)(std::string shipped);
+
+  friend void PrintTo(const GroundDamage& damage, std::ostream* out) { *out << damage.name; }
+};
+
+class DamagedGroundTest : public DamagedFilesTest,
+                          public testing::WithParamInterface<GroundDamage> {};
+
+// The material and the scene that need the picture hand its fault on unlogged.
+TEST_P(DamagedGroundTest, EndsTheGameBeforeTheBattleWithOneErrorThatNamesIt) {
   EnterLobby();
-  // Its material, and the scene that has the material, cannot be used either.
-  Damage("Textures/Arena/Ground.png", "\x13\x80garbled, and no picture at all", 3);
+  const std::string shipped = Resources::Read("Textures/Arena/Ground", Texture::kExtensions)->bytes;
+  Damage("Textures/Arena/Ground.png", GetParam().bytes(shipped));
   Tap("Start/Other");
   EXPECT_THAT(AwaitFailure(), HasSubstr("Textures/Arena/Ground.png"));
   EXPECT_FALSE(GameWorld::Singleton());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedGroundTest,
+    testing::Values(
+        GroundDamage{
+            "NoPicture",
+            [](std::string) { return std::string("\x13\x80garbled, and no picture at all"); }},
+        // With no window the picture is never decoded, yet the damage is found as it is loaded.
+        GroundDamage{"ChangedInItsMiddle",
+                     [](std::string bytes) {
+                       for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i) {
+                         bytes[i] ^= 0x5a;
+                       }
+                       return bytes;
+                     }}),
+    [](const testing::TestParamInfo<GroundDamage>& test) { return test.param.name; });
+
+// Shaders are compiled where something is first drawn, so the game is drawn off screen; the title
+// is drawn with the interface's shader.
+TEST_F(DamagedFilesTest, AShaderThatCannotBeUsedEndsTheGameAtItsFirstDrawNamingTheFileAtFault) {
+  // The interface's shader is an include of the shared part, where its code is.
+  const std::string standard = ShippedShader("UI/Standard");
+  const std::string shared = ShippedShader("Shared/UI");
+  const struct {
+    std::string file;
+    std::string bytes;
+    std::vector<std::string> told;
+  } cases[] = {
+      // Cut before its include, it has no stages to link.
+      {"Shaders/UI/Standard.glsl",
+       standard.substr(0, standard.find("#include")),
+       {"Shaders/UI/Standard.glsl cannot be linked", "main"}},
+      {"Shaders/Shared/UI.glsl",
+       shared.substr(0, shared.find("void main")),
+       {"Shaders/UI/Standard.glsl cannot be compiled", "Shaders/Shared/UI.glsl, line"}},
+      {"Shaders/UI/Standard.glsl",
+       standard + "\nvoid Unfinished( {}\n",
+       {"Shaders/UI/Standard.glsl cannot be compiled",
+        "Shaders/UI/Standard.glsl, line 4: ", "error"}},
+      {"Shaders/UI/Standard.glsl",
+       "#include \"Shared/Nowhere\"\n" + standard,
+       {"Shaders/UI/Standard.glsl: line 1: cannot include \"Shared/Nowhere\"",
+        "there is no Shaders/Shared/Nowhere.glsl"}},
+      // The heroes of the title's line-up, drawn with their joints.
+      {"Shaders/Toon/CharacterShader.glsl",
+       "#include \"Shared/Toon\"\nvec3 Unfinished(\n",
+       {"Shaders/Toon/CharacterShader.glsl cannot be compiled",
+        "Shaders/Toon/CharacterShader.glsl, line 2: "}},
+  };
+  drawn = true;
+  for (const auto& [file, bytes, told] : cases) {
+    SCOPED_TRACE(file);
+    Launch();
+    Damage(file, bytes);
+    WaitFor([] { return IsShown("Terms") || IsShown("Login") || IsShown("Touch"); });
+    Compositor::Screenshot();
+    const std::string reason = AwaitFailure();
+    for (const std::string& part : told) EXPECT_THAT(reason, HasSubstr(part));
+    EndRun();
+    std::filesystem::remove(damaged.Path() / file);
+  }
+}
+
+// With no window nothing is compiled, but a shader's files are read where its material is.
+TEST_F(DamagedFilesTest, AShaderWithAMissingIncludeEndsTheGameBeforeTheBattle) {
+  EnterLobby();
+  // Only the shader's own loader tells of it, though its materials, the first hero and each tower
+  // and citadel cannot be made without it.
+  Damage("Shaders/Toon/CharacterShader.glsl", "#include \"Shared/Tooon\"\n");
+  Tap("Start/Other");
+  EXPECT_THAT(AwaitFailure(), AllOf(HasSubstr("Hero_Rowan"), HasSubstr("Materials/Character.json"),
+                                    HasSubstr("Shaders/Toon/CharacterShader.glsl: line 1"),
+                                    HasSubstr("there is no Shaders/Shared/Tooon.glsl")));
+  ASSERT_TRUE(GameWorld::Singleton());
+  EXPECT_FALSE(GameWorld::Singleton()->gameStart);
+}
+
+// What is missing first is named, with the scene's file.
+TEST_F(DamagedFilesTest, ABattleSceneWithoutItsPlacesIsRefused) {
+  const std::string sceneRoot = Shipped("Prefabs/Battle/SceneRoot", Template::kExtensions);
+  const Json info = *ParseJson(Shipped("Prefabs/Arena/Info", Template::kExtensions));
+  const auto without = [&](std::string_view line) {
+    std::string text = sceneRoot;
+    return text.erase(text.find(line), line.size());
+  };
+  Json fewerTowers = info;
+  fewerTowers["components"]["Info.Map"]["red_tower"].erase(2);
+  Json noWaypoints = info;
+  for (Json& anchor : noWaypoints["children"]) {
+    if (anchor["name"] == "BlueLane1") anchor.erase("children");
+  }
+  const struct {
+    std::string file;
+    std::string bytes;
+    std::string told;
+  } cases[] = {
+      {"Prefabs/Battle/SceneRoot.json",
+       without(R"({ "name": "Info", "include": "Prefabs/Arena/Info" },)"),
+       R"(lacks "SceneRoot/Info")"},
+      {"Prefabs/Battle/SceneRoot.json",
+       without(R"({ "name": "Plane", "include": "Prefabs/Arena/Scenery" },)"),
+       R"(lacks "SceneRoot/MapRoot/Plane")"},
+      {"Prefabs/Arena/Info.json", fewerTowers.dump(),
+       R"(lacks the anchor red_tower[2] of "SceneRoot/Info")"},
+      {"Prefabs/Arena/Info.json", noWaypoints.dump(), "lacks the waypoints of the anchor paths[1]"},
+  };
+  for (const auto& [file, bytes, told] : cases) {
+    SCOPED_TRACE(told);
+    EnterLobby();
+    Damage(file, bytes);
+    Tap("Start/Other");
+    EXPECT_THAT(AwaitFailure(), AllOf(HasSubstr("The battle scene "),
+                                      HasSubstr("Scenes/Arena.json "), HasSubstr(told)));
+    ASSERT_TRUE(GameWorld::Singleton());
+    EXPECT_FALSE(GameWorld::Singleton()->gameStart);
+    EndRun();
+    std::filesystem::remove(damaged.Path() / file);
+  }
 }
 
 }  // namespace

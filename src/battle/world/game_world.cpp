@@ -20,7 +20,6 @@
 #include "engine/core/scene.h"
 #include "engine/render/renderer.h"
 #include "foundation/data/unit.h"
-#include "foundation/tables/build_option_define.h"
 
 namespace kv {
 namespace {
@@ -83,6 +82,8 @@ GameWorld::GameWorld()
   // First of all: the units placed below look the world up.
   instance = this;
   terrainMap = GetTerrainMap();
+  // A battle without its places would be empty, with its clock running.
+  if (!terrainMap->IsComplete()) Runtime::Fail(terrainMap->Fault());
   tileMapManager = std::make_unique<VexTileMapManager>();
   if (std::string error; !tileMapManager->Initialize(error)) Runtime::Fail(error);
   PhysicsObjectManager::Singleton().SetEnabled(true);
@@ -99,12 +100,7 @@ GameWorld::~GameWorld() {
 }
 
 std::unique_ptr<VexTerrainMap> GameWorld::GetTerrainMap() const {
-  auto map = std::make_unique<VexTerrainMap>();
-  // The map has named what the scene lacks; this only says that the battle goes on without it.
-  if (!map->IsComplete() && BuildOptionDefine::useDebugLog) {
-    Log::Warning("Failed create new terrain map : {}", Scene::Name());
-  }
-  return map;
+  return std::make_unique<VexTerrainMap>();
 }
 
 std::unique_ptr<VexGameMissionBase> GameWorld::CreateMission() {

@@ -47,14 +47,19 @@ void Map::Describe(Fields& fields) {
 
 std::optional<std::string> Map::FindMissingAnchor() const {
   for (const SingleAnchor& anchor : kSingleAnchors) {
-    if (!(this->*anchor.field)) return std::string(anchor.name);
+    if (!(this->*anchor.field)) return fmt::format("the anchor {}", anchor.name);
   }
   for (const AnchorList& list : kAnchorLists) {
     const Anchors& anchors = this->*list.field;
     for (size_t index = 0; index < list.count; ++index) {
       if (index >= anchors.size() || !anchors[index])
-        return fmt::format("{}[{}]", list.name, index);
+        return fmt::format("the anchor {}[{}]", list.name, index);
     }
+  }
+  // Minions of a lane with no waypoints would stand where they appear.
+  for (size_t lane = 0; lane < paths.size(); ++lane) {
+    if (paths[lane] && paths[lane]->Object().Children().empty())
+      return fmt::format("the waypoints of the anchor paths[{}]", lane);
   }
   return std::nullopt;
 }

@@ -27,7 +27,8 @@ class Map final : public Component {
   Anchors healingZones;      // Blue's, then Red's.
   Handle<Transform> bushes;  // Each box collider below it is a bush.
 
-  // The first anchor that is not set, such as "red_tower[2]".
+  // What is missing first, such as "the anchor red_tower[2]" or "the waypoints of the anchor
+  // paths[3]".
   std::optional<std::string> FindMissingAnchor() const;
   // Draws the lanes for one frame, for developer scenes.
   void DrawDebug() const;

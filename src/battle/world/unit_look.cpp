@@ -14,7 +14,7 @@ bool IsToon(const Material& material) {
 }  // namespace
 
 UnitLook::UnitLook(std::span<const Handle<Renderer>> renderers)
-    : shaders{nullptr, Shader::Find("Toon/Flash"), Shader::Find("Toon/Transparent")} {
+    : shaders{nullptr, Shader::Require("Toon/Flash"), Shader::Require("Toon/Transparent")} {
   for (Renderer* renderer : renderers) {
     const Material& material = *renderer->SharedMaterial();
     parts.push_back({renderer, IsToon(material) ? material.GetShader() : nullptr});

@@ -2,8 +2,9 @@
 
 #include "battle/world/info_map.h"
 #include "engine/core/fields.h"
-#include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/core/scene.h"
+#include "engine/core/template.h"
 #include "engine/physics/collider.h"
 #include "engine/render/debug_draw.h"
 #include "foundation/util/vex_utility.h"
@@ -15,9 +16,10 @@ constexpr std::string_view kRootPath = "SceneRoot/MapRoot";
 constexpr std::string_view kPlanePath = "SceneRoot/MapRoot/Plane";
 constexpr std::string_view kInfoPath = "SceneRoot/Info";
 
-bool ReportMissing(std::string_view what) {
-  Log::Error("The battle scene \"{}\" lacks \"{}\"", Scene::Name(), what);
-  return false;
+// The scene's file, else its name.
+std::string SceneFile() {
+  const auto file = Resources::Locate("Scenes/" + Scene::Name(), Template::kExtensions);
+  return file ? file->string() : fmt::format("\"{}\"", Scene::Name());
 }
 
 VexTerrainMap::Base MakeBase(Transform* citadel, const Info::Map::Anchors& towers,
@@ -32,16 +34,23 @@ VexTerrainMap::Base MakeBase(Transform* citadel, const Info::Map::Anchors& tower
 }  // namespace
 
 bool VexTerrainMap::Initialize() {
+  const auto lacks = [this](std::string_view what) {
+    fault = fmt::format("The battle scene {} lacks {}", SceneFile(), what);
+    return false;
+  };
   mapRoot = Scene::Find(kRootPath);
-  if (!mapRoot) return ReportMissing(kRootPath);
+  if (!mapRoot) return lacks(fmt::format("\"{}\"", kRootPath));
   mapPlane = Scene::Find(kPlanePath);
-  if (!mapPlane) return ReportMissing(kPlanePath);
+  if (!mapPlane) return lacks(fmt::format("\"{}\"", kPlanePath));
   mapSightBoundary = mapRoot->GetComponent<BoxCollider>();
 
   const GameObject* info = Scene::Find(kInfoPath);
-  mapInfo = info ? info->GetComponent<Info::Map>() : nullptr;
-  if (!mapInfo) return ReportMissing(kInfoPath);
-  if (const auto missing = mapInfo->FindMissingAnchor()) return ReportMissing(*missing);
+  if (!info) return lacks(fmt::format("\"{}\", which names the places of the battle", kInfoPath));
+  mapInfo = info->GetComponent<Info::Map>();
+  if (!mapInfo) return lacks(fmt::format("the Info.Map of \"{}\"", kInfoPath));
+  if (const auto missing = mapInfo->FindMissingAnchor()) {
+    return lacks(fmt::format("{} of \"{}\"", *missing, kInfoPath));
+  }
   InitializeMapInformation();
   InitShader();
   return true;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "battle/world/team.h"
 #include "engine/core/component.h"
@@ -51,9 +52,11 @@ class VexTerrainMap {
   std::optional<std::array<NeutralUnit, kMonsterCount>> monsterData;
   std::optional<std::array<Vec3, 2>> contSupplyItemPosition;  // North, south.
 
-  // False, with an error that names it, when the scene lacks an anchor. There are then no bases.
+  // False when the scene lacks an anchor, which Fault() then names with the scene's file. There are
+  // then no bases.
   bool Initialize();
   bool IsComplete() const { return baseInfo_Blue && baseInfo_Red; }
+  const std::string& Fault() const { return fault; }
   // Null for the neutral side and in an incomplete scene.
   const Base* GetBaseInfo(Team forceCode) const;
 
@@ -68,6 +71,8 @@ class VexTerrainMap {
 
  private:
   void InitializeMapInformation();
+
+  std::string fault;
 };
 
 // Terrain maps by number, for a game with more than one.

@@ -58,11 +58,7 @@ void Log::Write(LogKind kind, fmt::string_view pattern, fmt::format_args args,
   const LogMessage message{kind, fmt::vformat(pattern, args),
                            fmt::format("{}:{}", path.substr(path.rfind('/') + 1), site.line())};
   Echo(message);
-  if (kind == LogKind::Error) {
-    for (ErrorWatch* watch = innermostWatch; watch; watch = watch->outer) {
-      if (watch->first.empty()) watch->first = message.text;
-    }
-  }
+  if (kind == LogKind::Error) HandOn(message.text);
 
   const bool onMainThread = std::this_thread::get_id() == kMainThread;
   {
@@ -74,6 +70,12 @@ void Log::Write(LogKind kind, fmt::string_view pattern, fmt::format_args args,
     if (!onMainThread && hasHandler) queued.push_back(message);
   }
   if (onMainThread) Hand(message);
+}
+
+void Log::HandOn(std::string_view reason) {
+  for (ErrorWatch* watch = innermostWatch; watch; watch = watch->outer) {
+    if (watch->first.empty()) watch->first = reason;
+  }
 }
 
 void Log::SetHandler(std::function<void(const LogMessage&)> newHandler) {

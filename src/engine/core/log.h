@@ -6,6 +6,7 @@
 #include <functional>
 #include <source_location>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace kv {
@@ -47,6 +48,10 @@ class Log {
   static void Error(Pattern<Args...> pattern, Args&&... args) {
     Write(LogKind::Error, pattern.pattern, fmt::make_format_args(args...), pattern.site);
   }
+
+  // For the reason of a failure that hands on an error logged already: an ErrorWatch keeps it as
+  // it would an error, but nothing is logged or counted again.
+  static void HandOn(std::string_view reason);
 
   // What the handler itself logs is not handed back to it.
   static void SetHandler(std::function<void(const LogMessage&)> handler);

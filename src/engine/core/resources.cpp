@@ -131,14 +131,25 @@ std::shared_ptr<void> Resources::Obtain(std::type_index kind, std::string_view p
   std::string error;
   std::shared_ptr<void> resource = decode(*file, error);
   if (!resource) {
-    std::string& fault = faults[key] = fmt::format("{}: {}", file->file.string(), error);
-    Log::Error("{}", fault);
+    std::string fault = fmt::format("{}: {}", file->file.string(), error);
+    RepeatsFault(fault) ? Log::HandOn(fault) : Log::Error("{}", fault);
+    faults[key] = std::move(fault);
   }
   // A faulty file is reported again by the next game, and a mounted folder is gone after the reset.
   const bool kept = keptAcrossReset && resource && !AnyMounted();
   Entry& entry = cache[std::move(key)];
   entry = {std::move(resource), kept};
   return entry.resource;
+}
+
+void Resources::LogFault(std::string_view path, const std::string& fault) {
+  if (faults.try_emplace(Key(typeid(void), path), fault).second) Log::Error("{}", fault);
+}
+
+bool Resources::RepeatsFault(std::string_view reason) {
+  return std::ranges::any_of(faults, [reason](const auto& fault) {
+    return reason.find(fault.second) != std::string_view::npos;
+  });
 }
 
 std::string Resources::Fault(std::type_index kind, std::string_view path) {

@@ -37,17 +37,27 @@ class Resources {
   using Extensions = std::span<const std::string_view>;
 
   // Loads once and shares afterwards. A miss gives null and logs nothing, since callers probe; a
-  // faulty file gives null and one error.
+  // faulty file gives null and one error, unless its fault repeats one logged already.
   template <class T>
   static std::shared_ptr<T> Load(std::string_view path) {
     return Obtain<T>(path, [path] { return Read(path, T::kExtensions); });
   }
 
-  // What was wrong with the faulty file at `path`, naming it, as it was logged; else empty.
+  // What was wrong with the faulty file at `path`, naming it; else empty. A file that is faulty
+  // for want of another hands on that one's fault, which is what was logged.
   template <class T>
   static std::string Fault(std::string_view path) {
     return Fault(typeid(T), path);
   }
+
+  // For a loader that reads a file by itself, such as one that a template includes: logs the fault
+  // of the file at `path`, which names it, once a game, and keeps it for RepeatsFault.
+  static void LogFault(std::string_view path, const std::string& fault);
+
+  // Whether the reason why something cannot be used or made hands on the fault of a file that was
+  // logged already. Each fault is logged once, by the loader that found it; those who cannot go on
+  // for want of that file pass it up (Log::HandOn) without logging it again.
+  static bool RepeatsFault(std::string_view reason);
 
   // Reads the file on another thread, and decodes it on this one when it is asked for.
   template <class T>

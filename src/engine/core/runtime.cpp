@@ -6,6 +6,7 @@
 #include "engine/core/frame_hooks.h"
 #include "engine/core/global_reset.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
@@ -87,7 +88,11 @@ int Runtime::ExitCode() { return state.exitCode.value_or(0); }
 
 void Runtime::Fail(std::string reason) {
   if (!state.failReason.empty()) return;
-  if (reason != Log::LastError()) Log::Error("{}", reason);
+  if (Resources::RepeatsFault(reason)) {
+    Log::HandOn(reason);
+  } else if (reason != Log::LastError()) {
+    Log::Error("{}", reason);
+  }
   state.failReason = std::move(reason);
   // Even when the program was already on its way to a clean end.
   state.exitCode = EXIT_FAILURE;

@@ -27,7 +27,7 @@ class Runtime {
   // Ends the program because something that it cannot do without is unusable. The reason names the
   // file or the request; it is logged, shown until the player closes it where there is a screen,
   // and the program exits non-zero. Only the first reason counts, and one that is the last error
-  // already logged is not logged again.
+  // logged, or that hands on a file's fault logged by its loader, is not logged again.
   static void Fail(std::string reason);
   // What Fail was given, or the empty text.
   static const std::string& FailReason();

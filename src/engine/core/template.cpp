@@ -5,6 +5,7 @@
 #include "engine/core/instantiation.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/template_expansion.h"
 
@@ -122,7 +123,11 @@ GameObject* Instantiation::Make(const Template& source, GameObject* parent, bool
   Instantiation making;
   GameObject* object = making.Build(source.root, parent);
   if (std::string fault = making.Finish({&object, 1}, parent); !fault.empty()) {
-    required ? Runtime::Fail(std::move(fault)) : Log::Error("{}", fault);
+    if (required) {
+      Runtime::Fail(std::move(fault));
+    } else {
+      Resources::RepeatsFault(fault) ? Log::HandOn(fault) : Log::Error("{}", fault);
+    }
     return nullptr;
   }
   return object;
@@ -139,7 +144,7 @@ GameObject* Instantiation::MakeCopy(const GameObject& original, GameObject* pare
   copy->activeSelf = original.activeSelf;
   if (const std::string fault = making.Finish({&copy, 1}, parent, &original.transform);
       !fault.empty()) {
-    Log::Error("{}", fault);
+    Resources::RepeatsFault(fault) ? Log::HandOn(fault) : Log::Error("{}", fault);
     return nullptr;
   }
   return copy;

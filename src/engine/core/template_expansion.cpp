@@ -35,7 +35,10 @@ Json ReadDocument(const std::string& path) {
   std::string error;
   std::optional<Json> json = ParseJson(file->bytes, &error);
   if (!json || !json->is_object()) {
-    throw Fault(file->file.string() + ": " + (json ? "expected an object" : error));
+    // Every template that uses it hands this on.
+    const std::string fault = file->file.string() + ": " + (json ? "expected an object" : error);
+    Resources::LogFault(path, fault);
+    throw Fault(fault);
   }
   return *std::move(json);
 }

@@ -24,8 +24,8 @@ struct Stage {
 
   RenderTexture picture;
   RenderTexture relays[2];
-  Material copy{Shader::Find("Screen/Copy")};
-  Material over{Shader::Find("Screen/Over")};
+  Material copy{Shader::Require("Screen/Copy")};
+  Material over{Shader::Require("Screen/Over")};
 };
 
 std::vector<Painter*> painters;

@@ -262,7 +262,7 @@ void Graphics::Blit(const Texture* source, RenderTexture* destination, const Mat
   if (!IsAvailable()) return;
   RenderTexture* previous = Target();
   SetTarget(destination);
-  Cover(source, {0, 0, 1, 1}, material ? *material : Material(Shader::Find("Screen/Copy")));
+  Cover(source, {0, 0, 1, 1}, material ? *material : Material(Shader::Require("Screen/Copy")));
   if (destination) destination->Resolve({0, 0, destination->Size().x, destination->Size().y});
   SetTarget(previous);
 }

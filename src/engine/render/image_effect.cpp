@@ -9,7 +9,7 @@ namespace kv {
 KV_COMPONENT(GrayscaleEffect);
 
 void GrayscaleEffect::OnRenderImage(const Texture& source, RenderTexture* destination) {
-  if (!material) material = std::make_shared<Material>(Shader::Find("Screen/Grayscale"));
+  if (!material) material = std::make_shared<Material>(Shader::Require("Screen/Grayscale"));
   Graphics::Blit(&source, destination, material.get());
 }
 

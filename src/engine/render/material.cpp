@@ -46,7 +46,9 @@ std::shared_ptr<Material> Material::Decode(const ResourceFile& file, std::string
   const auto material =
       std::make_shared<Material>(named ? Shader::Find(shaderName->get<std::string>()) : nullptr);
   if (!material->shader) {
-    error = "field \"shader\" names no usable shader";
+    error = named ? fmt::format("field \"shader\": {}",
+                                Shader::Unusable(shaderName->get<std::string>()))
+                  : "field \"shader\" names no shader";
     return nullptr;
   }
   for (const auto& [name, value] : json->items()) {

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/fields.h"
+#include "engine/core/runtime.h"
 
 namespace kv {
 namespace {
@@ -18,7 +19,13 @@ void Renderer::Describe(Fields& fields) {
 
 const std::shared_ptr<Material>& Renderer::SharedMaterial() {
   if (!material) material = Resources::Load<Material>(defaultMaterial);
-  if (!material) material = std::make_shared<Material>(nullptr);
+  if (material) return material;
+  // Without it the renderer would show nothing, and its object would be missing from the scene.
+  const std::string fault = Resources::Fault<Material>(defaultMaterial);
+  Runtime::Fail(fmt::format(
+      "{}: {}", Object().Path(),
+      fault.empty() ? fmt::format("there is no usable material \"{}\"", defaultMaterial) : fault));
+  material = std::make_shared<Material>(nullptr);
   return material;
 }
 

@@ -21,7 +21,9 @@ class Renderer : public Component {
 
   void Describe(Fields& fields) override;
 
-  // The material as the layout gave it, unless the renderer has taken one of its own. Never null.
+  // The material as the layout gave it, unless the renderer has taken one of its own. Never null:
+  // where the default material is unusable, the program ends (Runtime::Fail) and this draws
+  // nothing.
   const std::shared_ptr<Material>& SharedMaterial();
   void SetSharedMaterial(std::shared_ptr<Material> shared);
 

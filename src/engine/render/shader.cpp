@@ -3,23 +3,25 @@
 #include <GLES3/gl3.h>
 
 #include <locale>
+#include <optional>
+#include <regex>
 #include <sstream>
 
-#include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/runtime.h"
 
 namespace kv {
 namespace {
 
 constexpr std::string_view kFolder = "Shaders/";
-constexpr std::string_view kPrelude = "#include \"Shared/Prelude\"";
+constexpr std::string_view kPrelude = "Shared/Prelude";
 constexpr std::string_view kInclude = "#include \"";
 constexpr std::string_view kPragma = "#pragma ";
 constexpr int kDeepestInclude = 8;
 constexpr int kLongestText = 1024;
 
-// Gives the compiler's complaint, or an empty text.
-std::string AttachStage(GLuint program, GLenum stage, const std::string& text) {
+// The compiler's complaint when the stage does not compile, which may be empty.
+std::optional<std::string> AttachStage(GLuint program, GLenum stage, const std::string& text) {
   const GLuint shader = glCreateShader(stage);
   const char* characters = text.c_str();
   glShaderSource(shader, 1, &characters, nullptr);
@@ -31,7 +33,22 @@ std::string AttachStage(GLuint program, GLenum stage, const std::string& text) {
   if (!compiled) glGetShaderInfoLog(shader, kLongestText, nullptr, complaint);
   glAttachShader(program, shader);
   glDeleteShader(shader);
-  return complaint;
+  return compiled ? std::nullopt : std::optional<std::string>(complaint);
+}
+
+// A driver's log may open with warnings: the first line that tells of an error, else the first.
+std::string FirstError(std::string_view log) {
+  std::istringstream lines{std::string(log)};
+  std::string first;
+  for (std::string line; std::getline(lines, line);) {
+    line.erase(0, line.find_first_not_of(" \t"));
+    line.erase(line.find_last_not_of(" \t\r") + 1);
+    if (line.empty()) continue;
+    if (line.find("error") != std::string::npos || line.find("ERROR") != std::string::npos)
+      return line;
+    if (first.empty()) first = line;
+  }
+  return first.empty() ? "the driver gives no reason" : first;
 }
 
 // The uniforms that materials fill are those whose name begins with an underscore.
@@ -54,13 +71,29 @@ std::vector<Shader::Uniform> MaterialUniforms(GLuint program) {
 std::shared_ptr<Shader> Shader::Decode(const ResourceFile& file, std::string& error) {
   const auto shader = std::make_shared<Shader>();
   shader->name = file.path.substr(file.path.starts_with(kFolder) ? kFolder.size() : 0);
+  shader->files.push_back(file.file.string());
   const bool read =
-      shader->ReadSource(kPrelude, 0, error) && shader->ReadSource(file.bytes, 0, error);
+      shader->Include(kPrelude, 0, 0, 0, error) && shader->ReadSource(file.bytes, 0, 0, error);
   return read ? shader : nullptr;
 }
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
   return Resources::Load<Shader>(fmt::format("{}{}", kFolder, name));
+}
+
+std::shared_ptr<Shader> Shader::Require(std::string_view name) {
+  std::shared_ptr<Shader> shader = Find(name);
+  if (!shader)
+    Runtime::Fail(fmt::format("The shader \"{}\" cannot be used: {}", name, Unusable(name)));
+  return shader;
+}
+
+std::string Shader::Unusable(std::string_view name) {
+  const std::string path = fmt::format("{}{}", kFolder, name);
+  if (Resources::Load<Shader>(path)) return {};
+  if (std::string fault = Resources::Fault<Shader>(path); !fault.empty()) return fault;
+  const auto found = Resources::Locate(path, kExtensions);
+  return found ? found->string() + " cannot be read" : fmt::format("there is no {}.glsl", path);
 }
 
 const Shader::Property* Shader::FindProperty(std::string_view wanted) const {
@@ -74,25 +107,46 @@ const Shader::Program* Shader::Compiled(Variant variant) const {
   return program.faulty ? nullptr : &program;
 }
 
-bool Shader::ReadSource(std::string_view text, int includeDepth, std::string& error) {
+bool Shader::ReadSource(std::string_view text, int file, int includeDepth, std::string& error) {
   std::istringstream lines{std::string(text)};
+  int number = 0;
   for (std::string line; std::getline(lines, line);) {
+    ++number;
     if (line.starts_with(kInclude)) {
       const std::string included = line.substr(kInclude.size(), line.rfind('"') - kInclude.size());
-      const auto file = Resources::Read(std::string(kFolder) + included, kExtensions);
-      if (!file || includeDepth == kDeepestInclude) {
-        error = fmt::format("cannot include \"{}\"", included);
-        return false;
-      }
-      if (!ReadSource(file->bytes, includeDepth + 1, error)) return false;
+      if (!Include(included, file, number, includeDepth, error)) return false;
     } else if (!line.starts_with(kPragma)) {
       source += line + '\n';
+      origins.push_back({file, number});
     } else if (!ReadPragma(line.substr(kPragma.size()))) {
-      error = fmt::format("cannot read \"{}\"", line);
+      // The shader's own file is named by the one who reports the fault.
+      const std::string where = file == 0 ? "" : files[file] + ", ";
+      error = fmt::format("{}line {}: cannot read \"{}\"", where, number, line);
       return false;
     }
   }
   return true;
+}
+
+// The prelude is included from line 0 of the shader's own file, which has no such line.
+bool Shader::Include(std::string_view included, int from, int line, int includeDepth,
+                     std::string& error) {
+  const std::string path = fmt::format("{}{}", kFolder, included);
+  const std::optional<std::filesystem::path> found = Resources::Locate(path, kExtensions);
+  const std::optional<ResourceFile> file =
+      found && includeDepth < kDeepestInclude ? Resources::Read(path, kExtensions) : std::nullopt;
+  if (!file) {
+    const std::string where = from == 0 ? "" : files[from] + ", ";
+    const std::string at = line == 0 ? "every shader" : fmt::format("{}line {}", where, line);
+    const std::string why = !found ? fmt::format("there is no {}.glsl", path)
+                            : includeDepth == kDeepestInclude
+                                ? fmt::format("includes go deeper than {} files", kDeepestInclude)
+                                : found->string() + " cannot be read";
+    error = fmt::format("{}: cannot include \"{}\": {}", at, included, why);
+    return false;
+  }
+  files.push_back(file->file.string());
+  return ReadSource(file->bytes, std::ssize(files) - 1, includeDepth + 1, error);
 }
 
 bool Shader::ReadPragma(std::string_view text) {
@@ -125,20 +179,27 @@ void Shader::Link(Program& program, Variant variant) const {
   const std::string heading =
       fmt::format("#version 300 es\n#define MAX_JOINTS {}\n#define JOINTS {}\n{}", kMaxJoints,
                   variant.jointsPerVertex, variant.textured ? "#define TEXTURED\n" : "");
-  std::string complaint =
-      AttachStage(object, GL_VERTEX_SHADER, heading + "#define VERTEX\n" + source);
-  complaint += AttachStage(object, GL_FRAGMENT_SHADER, heading + source);
+  program.faulty = true;
+  const std::pair<GLenum, std::string> stages[] = {{GL_VERTEX_SHADER, heading + "#define VERTEX\n"},
+                                                   {GL_FRAGMENT_SHADER, heading}};
+  for (const auto& [stage, stageHeading] : stages) {
+    if (const auto complaint = AttachStage(object, stage, stageHeading + source)) {
+      const int headingLines = std::ranges::count(stageHeading, '\n');
+      return Runtime::Fail(fmt::format("The shader {} cannot be compiled: {}", files.front(),
+                                       Complaint(*complaint, headingLines)));
+    }
+  }
   glLinkProgram(object);
 
   GLint linked = 0;
   glGetProgramiv(object, GL_LINK_STATUS, &linked);
-  program.faulty = !linked;
   if (!linked) {
-    char linkComplaint[kLongestText] = "";
-    glGetProgramInfoLog(object, kLongestText, nullptr, linkComplaint);
-    return Log::Error("{}{}.glsl: {}", kFolder, name,
-                      complaint.empty() ? linkComplaint : complaint);
+    char complaint[kLongestText] = "";
+    glGetProgramInfoLog(object, kLongestText, nullptr, complaint);
+    return Runtime::Fail(
+        fmt::format("The shader {} cannot be linked: {}", files.front(), FirstError(complaint)));
   }
+  program.faulty = false;
 
   program.properties = MaterialUniforms(object);
   program.modelViewProjection = glGetUniformLocation(object, "uModelViewProjection");
@@ -149,6 +210,24 @@ void Shader::Link(Program& program, Variant variant) const {
   program.lightColor = glGetUniformLocation(object, "uLightColor");
   program.shadeColor = glGetUniformLocation(object, "uShadeColor");
   program.byCoverage = glGetUniformLocation(object, "uByCoverage");
+}
+
+// Drivers open a complaint with the source's number and the line, as "0:12(3): " or
+// "ERROR: 0:12: ". The line is that of the whole text, heading and all, which is told here as
+// the line of the file where it was written.
+std::string Shader::Complaint(std::string_view log, int headingLines) const {
+  static const std::regex kPlace(R"(^(?:ERROR:\s*)?\d+:(\d{1,9})(?:\(\d+\))?:\s*)");
+  const std::string first = FirstError(log);
+  std::smatch place;
+  if (!std::regex_search(first, place, kPlace)) return first;
+  const int line = std::stoi(place[1]) - headingLines;
+  if (line < 1 || origins.empty()) return first;
+  // A line past the end, which a driver may give for an unfinished text, is at the end of the
+  // shader's own file, which comes last.
+  const Origin& origin = origins[std::min<size_t>(line, origins.size()) - 1];
+  const int past = std::max<int>(line - std::ssize(origins), 0);
+  return fmt::format("{}, line {}: {}", files[origin.file], origin.line + past,
+                     place.suffix().str());
 }
 
 }  // namespace kv

@@ -72,20 +72,38 @@ class Shader {
   // By a name such as "Toon/CharacterShader"; null when there is none.
   static std::shared_ptr<Shader> Find(std::string_view name);
 
+  // The same for what cannot be drawn without it: a shader that is missing, cannot be read or is
+  // faulty ends the program (Runtime::Fail), naming its file, and gives null.
+  static std::shared_ptr<Shader> Require(std::string_view name);
+
+  // Why there is no usable shader by that name, naming the file; empty when there is one.
+  static std::string Unusable(std::string_view name);
+
   const std::string& Name() const { return name; }
   const State& GetState() const { return state; }
   const Property* FindProperty(std::string_view wanted) const;
 
-  // For Graphics. Null when the source does not compile, which is logged once.
+  // For Graphics. Null when the source does not compile or link, which ends the program
+  // (Runtime::Fail) with the file at fault and the driver's first complaint.
   const Program* Compiled(Variant variant) const;
 
  private:
-  bool ReadSource(std::string_view text, int includeDepth, std::string& error);
+  // Where a line of `source` was written: an index into `files`, and its line there from 1.
+  struct Origin {
+    int file = 0;
+    int line = 0;
+  };
+
+  bool ReadSource(std::string_view text, int file, int includeDepth, std::string& error);
+  bool Include(std::string_view included, int from, int line, int includeDepth, std::string& error);
   bool ReadPragma(std::string_view text);
   void Link(Program& program, Variant variant) const;
+  std::string Complaint(std::string_view log, int headingLines) const;
 
   std::string name;
   std::string source;
+  std::vector<std::string> files;  // Where each file read was found; the shader's own first.
+  std::vector<Origin> origins;     // One for each line of `source`.
   State state;
   std::vector<Property> properties;
   mutable std::array<Program, 6> programs;

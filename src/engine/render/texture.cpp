@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <zlib.h>
+
 #include <charconv>
 
 #include "engine/core/log.h"
@@ -14,18 +16,50 @@ namespace {
 constexpr int kLargestSide = 8192;
 constexpr int kSamplesPerPixel = 4;
 
-std::optional<glm::ivec2> PngSize(std::string_view bytes) {
-  constexpr size_t kSizeOffset = 16;
-  if (!bytes.starts_with("\x89PNG") || bytes.rfind("IEND") == std::string_view::npos ||
-      bytes.size() < kSizeOffset + 8) {
+uint32_t BigEndian(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (const char byte : bytes.substr(at, 4)) value = value << 8 | static_cast<uint8_t>(byte);
+  return value;
+}
+
+// A PNG is a signature and then chunks up to the last, IEND: each is its data's length, its type,
+// the data, and a checksum of type and data. Checking every chunk finds a file damaged anywhere,
+// at a small part of the cost of decoding its pixels, which a game with no window never needs.
+// Gives the size that its header states, or nothing when the file does not look like a whole PNG;
+// a damaged chunk's place goes to `error`.
+std::optional<glm::ivec2> PngSize(std::string_view bytes, std::string& error) {
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  constexpr size_t kChunkFrame = 12;  // Length, type and checksum.
+  constexpr size_t kHeaderLength = 13;
+  if (!bytes.starts_with(kSignature) || bytes.rfind("IEND") == std::string_view::npos) {
     return std::nullopt;
   }
-  const auto bigEndian = [bytes](size_t at) {
-    uint32_t value = 0;
-    for (const char byte : bytes.substr(at, 4)) value = value << 8 | static_cast<uint8_t>(byte);
-    return static_cast<int>(value);
-  };
-  return glm::ivec2(bigEndian(kSizeOffset), bigEndian(kSizeOffset + 4));
+  std::optional<glm::ivec2> size;
+  for (size_t at = kSignature.size();;) {
+    const size_t left = bytes.size() - at;
+    if (left < kChunkFrame || BigEndian(bytes, at) > left - kChunkFrame) {
+      error = fmt::format("not a usable picture: it is damaged or cut short at byte {}", at);
+      return std::nullopt;
+    }
+    const size_t length = BigEndian(bytes, at);
+    const std::string_view typeAndData = bytes.substr(at + 4, 4 + length);
+    const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()),
+                            static_cast<uInt>(typeAndData.size()));
+    const bool header = at == kSignature.size();
+    if (sum != BigEndian(bytes, at + 8 + length) ||
+        header != (typeAndData.starts_with("IHDR") && length == kHeaderLength)) {
+      error = fmt::format("not a usable picture: it is damaged between bytes {} and {}", at,
+                          at + kChunkFrame + length);
+      return std::nullopt;
+    }
+    if (header) {
+      size = glm::ivec2(static_cast<int>(BigEndian(typeAndData, 4)),
+                        static_cast<int>(BigEndian(typeAndData, 8)));
+    }
+    at += kChunkFrame + length;
+    // What follows the last chunk is never read.
+    if (typeAndData.starts_with("IEND")) return size;
+  }
 }
 
 // Only where the root element states both in plain whole pixels.
@@ -49,7 +83,12 @@ std::optional<glm::ivec2> SvgSize(std::string_view bytes) {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Decode(const ResourceFile& file, std::string& error) {
-  std::optional<glm::ivec2> size = PngSize(file.bytes);
+  std::string damage;
+  std::optional<glm::ivec2> size = PngSize(file.bytes, damage);
+  if (!damage.empty()) {
+    error = std::move(damage);
+    return nullptr;
+  }
   if (!size && file.file.extension() == ".svg") size = SvgSize(file.bytes);
 
   std::optional<Picture> decoded;

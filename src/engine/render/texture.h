@@ -19,7 +19,8 @@ class Texture {
  public:
   static constexpr std::string_view kExtensions[] = {".png", ".svg"};
 
-  // Reads only the size. The pixels wait until they are needed, which headless is never.
+  // Reads only the size, after checking that no part of a PNG is damaged. The pixels wait until
+  // they are needed, which headless is never.
   static std::shared_ptr<Texture> Decode(const ResourceFile& file, std::string& error);
 
   // All pixels start as zero.

@@ -20,7 +20,7 @@ namespace {
 class UiPainter final : public Painter {
  public:
   void AfterCameras() override {
-    if (!material) material.emplace(Shader::Find("UI/Standard"));
+    if (!material) material.emplace(Shader::Require("UI/Standard"));
     Atlas::Trim();
     for (const Canvas* canvas : Canvas::Sorted()) CanvasPainter::Paint(*canvas, *material);
     GuiFrame::Draw(*material);

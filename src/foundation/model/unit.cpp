@@ -169,11 +169,7 @@ std::string Unit::ModelPath() const {
                      row.type == Type::Hero ? "_1" : "");
 }
 
-GameObject* Unit::Instantiate() const {
-  GameObject* model = ModelHost::Get().InstantiateUnit(ModelPath());
-  if (!model) Log::Warning("Can't Instantiate : {}", CodeName());
-  return model;
-}
+GameObject* Unit::Instantiate() const { return ModelHost::Get().InstantiateUnit(ModelPath()); }
 
 Json Unit::ToJson() const { return {{"heroid", code}, {"grade", grade}}; }
 

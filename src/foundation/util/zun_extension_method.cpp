@@ -48,7 +48,7 @@ void StartShake(Camera& cam, Vec3 axes, float duration, float amount, float dela
 }
 
 void GiveGrayscaleMaterial(Graphic& graphic, bool isGray) {
-  auto material = std::make_shared<Material>(Shader::Find("Grayscale"));
+  auto material = std::make_shared<Material>(Shader::Require("Grayscale"));
   material->SetFloat(GaryControl::kAmountProperty, isGray ? 1 : 0);
   graphic.SetMaterial(std::move(material));
 }

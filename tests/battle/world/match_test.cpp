@@ -216,16 +216,20 @@ TEST_F(MatchTest, ATeardownInMidWaveOrMidVictoryLeavesNothingToTheNextBattle) {
   }
 }
 
-TEST_F(MatchTest, WhatASceneOrItsDataLacksIsOneErrorThatNamesIt) {
+// The battle would be empty, with its clock running.
+TEST_F(MatchTest, ASceneThatLacksAnAnchorIsRefusedNamingItsFile) {
   AddResource("Scenes/Gap.json", R"({ "children": [{
     "name": "SceneRoot", "include": "Prefabs/Battle/SceneRoot",
     "children": [{ "name": "Info", "components": { "Info.Map": { "red_tower": ["RedTower0"] } } }]
   }] })");
   StartScene("Gap", Info::Game::Mode::MOBA);
-  Play(6);
-  EXPECT_THAT(Log::LastError(), HasSubstr("red_tower[1]"));
-  EXPECT_EQ(Log::ErrorCount(), 1);
+  EXPECT_FALSE(World().gameStart);
+  EXPECT_THAT(Runtime::FailReason(),
+              AllOf(HasSubstr("Scenes/Gap.json"), HasSubstr("red_tower[1]")));
+  expectedErrors = 1;
+}
 
+TEST_F(MatchTest, WhatASceneOrItsDataLacksIsOneErrorThatNamesIt) {
   StartEmpty();
   EXPECT_EQ(World().GenerateNonPlayerCharacter(EntityObject::Type::Minion, 777, Team::Red, {}),
             nullptr);
@@ -238,14 +242,14 @@ TEST_F(MatchTest, WhatASceneOrItsDataLacksIsOneErrorThatNamesIt) {
       Look::Of(&footman, "NoSuchLook").On(footman.GetSocketOrRoot("Socket_Nowhere")).Play(1));
   EXPECT_THAT(World().tileMapManager->LoadTileMap("Data/NoMap"),
               Optional(HasSubstr("\"Data/NoMap\" is missing")));
-  EXPECT_EQ(Log::ErrorCount(), 2);
+  EXPECT_EQ(Log::ErrorCount(), 1);
 
   // Without its walls there is no battle.
   AddResource("Data/TileMap.xml", Resources::LoadText("Data/TileMap")->substr(0, 500));
   StartEmpty();
   EXPECT_FALSE(World().gameStart);
   EXPECT_THAT(Runtime::FailReason(), HasSubstr("Data/TileMap.xml\" is damaged"));
-  expectedErrors = 3;
+  expectedErrors = 2;
 }
 
 }  // namespace

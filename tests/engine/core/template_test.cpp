@@ -119,6 +119,22 @@ TEST_F(TemplateTest, AFaultGivesOneErrorThatNamesFileAndObject) {
   EXPECT_EQ(Scene::Roots().size(), rootCount);
 }
 
+// A style sheet or an included file that many templates share is logged once, not once for each
+// template that cannot be used for want of it; each of them still says why.
+TEST_F(TemplateTest, AFaultyFileThatTemplatesShareIsLoggedOnce) {
+  files.Write("Styles/TestCut.json", R"({"TestCut": )");
+  files.Write("Cut.json", R"({"children": [)");
+  for (const std::string name : {"First", "Second"}) {
+    files.Write(name + "Styled.json", R"({"style": "TestDial"})");
+    files.Write(name + "Including.json", R"({"include": "Cut"})");
+    EXPECT_FALSE(Instantiate(name + "Styled"));
+    EXPECT_FALSE(Instantiate(name + "Including"));
+    EXPECT_THAT(Resources::Fault<Template>(name + "Styled"), HasSubstr("Styles/TestCut.json"));
+    EXPECT_THAT(Resources::Fault<Template>(name + "Including"), HasSubstr("Cut.json"));
+  }
+  EXPECT_EQ(Log::ErrorCount(), 2) << Log::LastError();
+}
+
 TEST_F(TemplateTest, AReloadEndsTheOldSceneFirstAndSparesWhatIsKept) {
   files.Write("Scenes/Probed.json",
               R"({"children": [{"name": "a", "components": {"HookProbe": {}}}]})");
@@ -144,9 +160,10 @@ TEST_F(TemplateTest, ASceneThatCannotBeMadeEndsTheProgramNamingTheFile) {
   files.Write("Scenes/Unnoted.json", R"({"children": [{"name": "Reader", "components": {
       "TestReader": {"note": "Notes/Nowhere"}}}]})");
   files.Write("Scenes/Uncut.json", R"({"children": [{"name": "Part", "include": "Cut"}]})");
-  // The scene, the file named in the reason, and the errors logged: each fault is logged once.
+  // The scene, the file named in the reason, and the errors logged: each fault is logged once, by
+  // the loader that found it, and not again by the scene that needed the file.
   const std::tuple<const char*, const char*, int> cases[] = {
-      {"Garbled", "Garbled.note: is garbled", 2},
+      {"Garbled", "Garbled.note: is garbled", 1},
       {"Unnoted", "Notes/Nowhere", 1},
       {"Uncut", "Cut.json", 1},
       {"Nonesuch", "Nonesuch", 1}};
@@ -173,14 +190,15 @@ TEST_F(TemplateTest, OnlyWhatTheProgramCannotDoWithoutEndsIt) {
   EXPECT_FALSE(Instantiate("Unread"));
   Step();
   EXPECT_FALSE(Runtime::IsQuitting());
-  EXPECT_EQ(Log::ErrorCount(), 3);
+  // The note's fault, and the cut file's: what needed the note hands its fault on unlogged.
+  EXPECT_EQ(Log::ErrorCount(), 2);
 
   // Even a program that was on its way to a clean end then ends non-zero.
   Runtime::Quit(0);
   EXPECT_FALSE(InstantiateRequired(*Resources::Load<Template>("Unread")));
   EXPECT_EQ(Runtime::ExitCode(), 1);
   EXPECT_THAT(Runtime::FailReason(), AllOf(HasSubstr("Unread.json"), HasSubstr("Garbled.note")));
-  EXPECT_EQ(Log::ErrorCount(), 3) << "the reason was the last error, and is not logged twice";
+  EXPECT_EQ(Log::ErrorCount(), 2) << "the reason hands on the note's fault, logged already";
 }
 
 }  // namespace

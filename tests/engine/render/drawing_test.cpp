@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "engine/anim/animator.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
@@ -102,6 +105,61 @@ TEST_F(RenderTest, AFaultyFileGivesOneErrorThatNamesIt) {
   expectRefused(Resources::Load<Material>("Odd"), "Odd.json");
   expectRefused(Resources::Load<Shader>("Loop"), "Loop.glsl");
   EXPECT_EQ(Resources::Load<Texture>("Whole")->Pixels().At(7, 7), kRed);
+}
+
+// With no window a picture is never decoded, yet one damaged anywhere is refused as it is loaded,
+// as one of random bytes is; the material that needed it hands its fault on, logging nothing more.
+TEST_F(RenderTest, APictureDamagedAnywhereIsRefusedAsItIsLoadedAndLoggedOnce) {
+  constexpr int kSide = 64;
+  std::vector<Color32> pixels;
+  for (int i = 0; i < kSide * kSide; ++i) {
+    pixels.push_back({static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i / kSide * 3),
+                      static_cast<uint8_t>(i % 13 * 19), 255});
+  }
+  ASSERT_TRUE((Picture{kSide, kSide, pixels}.SavePng(files.Path() / "Whole.png")));
+  const std::string whole = *ReadFile(files.Path() / "Whole.png");
+  ASSERT_TRUE(Resources::Load<Texture>("Whole"));
+
+  std::string noise(whole.size(), 0);
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 2654435761u >> 13);
+  std::string middle = whole;  // Its header and its end are as they were.
+  middle[middle.size() / 2] ^= 0x5a;
+  std::string misframed = whole;  // The chunk after the header claims 64 KB more than the file has.
+  misframed[34] ^= 1;
+  const std::pair<const char*, std::string> damages[] = {
+      {"Cut", whole.substr(0, whole.size() / 2)},
+      {"Noise", noise},
+      {"Middle", middle},
+      {"Misframed", misframed},
+  };
+  for (const auto& [name, bytes] : damages) {
+    const std::string file = std::string(name) + ".png";
+    files.Write(file, bytes);
+    files.Write(std::string(name) + "Material.json",
+                fmt::format(R"({{"shader": "Unlit/Opaque", "_MainTex": "{}"}})", name));
+    EXPECT_FALSE(Resources::Load<Material>(std::string(name) + "Material")) << name;
+    EXPECT_FALSE(Resources::Load<Texture>(name)) << name;
+    EXPECT_EQ(Log::ErrorCount(), ++expectedErrors) << name;
+    EXPECT_THAT(Log::LastError(), testing::StartsWith((files.Path() / file).string()));
+    EXPECT_THAT(Resources::Fault<Material>(std::string(name) + "Material"),
+                testing::HasSubstr(Log::LastError()));
+  }
+}
+
+// The fault is logged by the loader that found it, once, however many times something asks for the
+// model; those who needed it still get the reason, for the failure box or their own use.
+TEST_F(RenderTest, WhatNeedsAFaultyModelHandsItsFaultOnWithoutLoggingItAgain) {
+  files.Write("Broken.glb", "glTF");
+  files.Write("NeedsBroken.json", R"({"components": {"MeshRenderer": {"mesh": "Broken"}}})");
+  for (int tries = 0; tries < 2; ++tries) {
+    const ErrorWatch watch;
+    EXPECT_FALSE(Instantiate("NeedsBroken"));
+    EXPECT_THAT(watch.First(), testing::HasSubstr("Broken.glb")) << tries;
+  }
+  InstantiateRequired(*Resources::Load<Template>("NeedsBroken"));
+  EXPECT_THAT(Runtime::FailReason(), testing::HasSubstr("NeedsBroken.json"));
+  EXPECT_THAT(Runtime::FailReason(), testing::HasSubstr("Broken.glb"));
+  EXPECT_EQ(Log::ErrorCount(), expectedErrors = 1) << Log::LastError();
 }
 
 TEST_F(DrawingTest, EveryShippedShaderCompilesInEveryVariant) {

@@ -54,7 +54,7 @@ void PlayTest::Launch() {
   options.embedded.clock = [this] { return now.load(); };
   options.embedded.seed = 1;
   options.socialPage = "https://community.test";
-  if (ScreenshotFolder()) {
+  if (ScreenshotFolder() || drawn) {
     options.engine.headless = false;
     options.engine.offscreen = options.engine.drawOnDemand = true;
     if (const char* size = std::getenv("KORVANE_SIZE")) {

@@ -81,6 +81,8 @@ class PlayTest : public testing::Test, public Driver {
 
   Localization::Locale language = Localization::Locale::English;  // Of the first run.
   int expectedErrors = 0;                                         // In the present run.
+  // The next run draws off screen, for screenshots only, as with KORVANE_SCREENSHOTS.
+  bool drawn = false;
   std::filesystem::path dataFolder;  // Empty for a folder of the test's own.
 
  private:

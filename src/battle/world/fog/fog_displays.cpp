@@ -83,6 +83,7 @@ void FogCameraEffect::Describe(Fields& fields) {
   std::string shaderName;
   fields.Value("shader", shaderName);
   if (!shaderName.empty()) shader = Shader::Find(shaderName);
+  if (!shaderName.empty() && !shader) fields.Fail(Shader::Unusable(shaderName));
   fields.Value("unexploredColor", unexploredColor);
   fields.Value("exploredColor", exploredColor);
 }
