@@ -8,6 +8,7 @@
 #include "engine/core/command_line.h"
 #include "engine/core/folder_claim.h"
 #include "engine/core/scene.h"
+#include "engine/net/https_client.h"
 #include "foundation/tables/text_parsing.h"
 #include "wiring/game.h"
 
@@ -101,6 +102,14 @@ int Main(int argc, char** argv) {
     return Engine::FailAtStart(
         options.engine,
         fmt::format("There is no certificate file {}, which --ca-file names", arguments.caFile));
+  }
+  if (const std::string fault =
+          arguments.caFile.empty() ? "" : HttpsClient::TrustFileFault(arguments.caFile);
+      !fault.empty()) {
+    return Engine::FailAtStart(
+        options.engine,
+        fmt::format("The certificate file {}, which --ca-file names, cannot be used: {}",
+                    arguments.caFile, fault));
   }
   std::string refusal;
   const std::unique_ptr<FolderClaim> claim = FolderClaim::Take(options.engine.dataDir, refusal);

@@ -237,7 +237,9 @@ void WebServer::HandleFailure(WSRequest& head) {
   head.state = WSRequest::State::Pending;
   active = false;
 
-  if (ScreenHost::Get().IsTitleUp()) {
+  if (head.untrusted) {
+    EndOnUntrusted(head);
+  } else if (ScreenHost::Get().IsTitleUp()) {
     errorMsg = Localization::GetString("msgNetwork");
   } else if (question != Question::SignOut && question != Question::Quit) {
     Log::Warning("Retry Msg!");
@@ -284,6 +286,19 @@ void WebServer::EndOnUnreadableRecord() {
   active = false;
   requestList.clear();
   if (ScreenHost::Get().IsTitleUp()) return;
+
+  question = Question::Quit;
+  AskPlayer();
+}
+
+// The certificate that the server shows now will not change back, and what the game trusts is fixed
+// when it starts: a retry would fail the same way. Nothing reached the server, so ending loses
+// nothing that it had kept.
+void WebServer::EndOnUntrusted(const WSRequest& head) {
+  errorMsg = head.trustFile.empty() ? Localization::GetString("msgUntrustedSystem")
+                                    : Localization::GetStringFormat("msgUntrusted", head.trustFile);
+  requestList.clear();
+  if (ScreenHost::Get().IsTitleUp() || question == Question::SignOut) return;
 
   question = Question::Quit;
   AskPlayer();

@@ -205,6 +205,8 @@ class WebServer {
   void GiveUpNotWritten();
   void ForceSignOut(const WSRequest& head);
   void EndOnUnreadableRecord();
+  // The server's certificate is not one that the game trusts: the game ends with that said.
+  void EndOnUntrusted(const WSRequest& head);
   void AskPlayer();
 
   void VersionReceive(WSRequest& packet);

@@ -21,6 +21,10 @@ struct WSRequest {
   int retry = 0;
   State state = State::Pending;
   int code = 0;  // The reply's "code", which a reply handler may replace.
+  // The last transfer failed on the server's certificate; `trustFile` is what it was checked
+  // against, or empty for the system's store.
+  bool untrusted = false;
+  std::string trustFile;
 
   void Clear();
 };

@@ -13,6 +13,13 @@ namespace {
 Handle<WWWRequest> instance;
 
 bool ReadReply(const HttpResponse& response, WSRequest& request) {
+  request.untrusted = response.isUntrusted;
+  request.trustFile = response.trustFile;
+  if (response.isUntrusted) {
+    // It ends the game, so it is logged whatever the build.
+    Log::Error("{}", response.error);
+    return false;
+  }
   if (response.Failed()) {
     if (BuildOptionDefine::useDebugLog) Log::Warning("{}", response.error);
     return false;

@@ -6,16 +6,35 @@
 #include <thread>
 
 #include "app/app_test.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/net/browser.h"
 #include "engine/net/https_client.h"
 #include "foundation/model/my.h"
+#include "foundation/text/localization.h"
 #include "server/local_server.h"
 
 namespace kv {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The address of a port on which nobody listens, which refuses every connection.
+std::string RefusingAddress() {
+  const int closed = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  bind(closed, reinterpret_cast<sockaddr*>(&address), size);
+  getsockname(closed, reinterpret_cast<sockaddr*>(&address), &size);
+  const std::string url = fmt::format("https://127.0.0.1:{}", ntohs(address.sin_port));
+  close(closed);
+  return url;
+}
 
 class HttpsTest : public AppTest {
  protected:
@@ -49,6 +68,109 @@ TEST_F(HttpsTest, TalksOnlyToATrustedServerOverTls) {
   EXPECT_TRUE(Fetch("file://" + trusting.caFile.string(), trusting).isNetworkError);
   EXPECT_THAT(Fetch(fmt::format("http://127.0.0.1:{}/", server->Port()), trusting).error,
               testing::HasSubstr("\"http\""));
+}
+
+// As when the server has made a new pair since the game was given its certificate.
+TEST_F(HttpsTest, AnUntrustedCertificateIsToldApartFromAnUnreachableServer) {
+  const std::string version = server->Address() + "/main/version";
+  const std::filesystem::path stale = StartServer("other")->CertificatePath();
+  const HttpResponse byFile = Fetch(version, {.caFile = stale});
+  EXPECT_TRUE(byFile.isNetworkError && byFile.isUntrusted);
+  EXPECT_EQ(byFile.trustFile, stale.string());
+  EXPECT_THAT(byFile.error, AllOf(HasSubstr(version), HasSubstr(stale.string()),
+                                  HasSubstr("self-signed certificate")));
+
+  const HttpResponse bySystem = Fetch(version, {});
+  EXPECT_TRUE(bySystem.isUntrusted);
+  EXPECT_EQ(bySystem.trustFile, "");
+  EXPECT_THAT(bySystem.error, HasSubstr("the system's certificate store"));
+
+  const HttpResponse refused = Fetch(RefusingAddress() + "/main/version", trusting);
+  EXPECT_TRUE(refused.isNetworkError);
+  EXPECT_FALSE(refused.isUntrusted) << refused.error;
+}
+
+// The game's start refuses what its transfers could not use, and takes what they could.
+TEST_F(HttpsTest, ATrustFileIsCheckedAsTheTransfersReadIt) {
+  const std::string certificate = ReadFile(trusting.caFile).value();
+  const std::string key = ReadFile(trusting.caFile.parent_path() / "key.pem").value();
+  std::string noise(3000, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* fault;  // Empty where the file is good.
+  } kFiles[] = {
+      {"cert.pem", certificate, ""},
+      {"cert-then-noise.pem", certificate + noise, ""},
+      {"key-then-cert.pem", key + certificate, ""},
+      {"noise.pem", noise, "no certificate in PEM form"},
+      {"key.pem", key, "no certificate in PEM form"},
+      {"empty.pem", "", "it is empty"},
+  };
+  const std::string version = server->Address() + "/main/version";
+  for (const auto& file : kFiles) {
+    SCOPED_TRACE(file.name);
+    folder.Write(file.name, file.bytes);
+    const std::filesystem::path path = folder.Path() / file.name;
+    const std::string fault = HttpsClient::TrustFileFault(path);
+    EXPECT_THAT(fault, HasSubstr(file.fault));
+    const HttpResponse response = Fetch(version, {.caFile = path});
+    EXPECT_EQ(response.Failed(), !fault.empty()) << response.error;
+    if (!fault.empty()) {
+      EXPECT_THAT(response.error, AllOf(HasSubstr("cannot be used"), HasSubstr(path.string())));
+    }
+  }
+  EXPECT_THAT(HttpsClient::TrustFileFault(folder.Path() / "nothing.pem"),
+              HasSubstr("cannot be read: No such file or directory"));
+}
+
+// The server makes a new pair while the game trusts its old certificate. Trying again cannot mend
+// that, so the game ends, saying why and naming the file.
+TEST_F(HttpsTest, TheGameEndsOnAnUntrustedServerAndStillOffersARetryWhenItIsUnreachable) {
+  const std::filesystem::path stale = folder.Path() / "old.pem";
+  std::filesystem::copy_file(server->CertificatePath(), stale);
+  const std::string untrusted = Localization::GetStringFormat("msgUntrusted", stale.string());
+  Http::SetClient(std::make_shared<HttpsClient>(HttpsOptions{.caFile = stale}));
+  Server().serverIP = server->Address();
+  Server().Version(Note());
+  AwaitServer();
+  EXPECT_THAT(codes, ElementsAre(200));
+
+  const int port = server->Port();
+  server.reset();
+  std::filesystem::remove(trusting.caFile);
+  std::filesystem::remove(trusting.caFile.parent_path() / "key.pem");
+  server = StartServer("server", port);
+  screens.isTitleUp = true;
+  Server().Version(Note());
+  for (Settle(); WebServer::errorMsg.empty(); Step()) std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(WebServer::errorMsg, untrusted);
+  EXPECT_FALSE(screens.box);
+  EXPECT_THAT(Log::LastError(), AllOf(HasSubstr(server->Address() + "/main/version"),
+                                      HasSubstr(stale.string()), HasSubstr("self-signed")));
+
+  WebServer::errorMsg.clear();
+  Server().Init();
+  screens.isTitleUp = false;
+  Server().serverIP = RefusingAddress();
+  Server().Version(Note());
+  AwaitServer();
+  ASSERT_TRUE(screens.box);
+  EXPECT_EQ(screens.box->text, Localization::GetString("msgNetworkRetry"));
+
+  Server().Init();
+  screens.box.reset();
+  Server().serverIP = server->Address();
+  Server().Version(Note());
+  AwaitServer();
+  ASSERT_TRUE(screens.box);
+  EXPECT_EQ(screens.box->text, untrusted);
+  EXPECT_EQ(screens.box->type, MessageBoxType::OK);
+  screens.PressOk();
+  EXPECT_TRUE(Runtime::IsQuitting());
+  EXPECT_THAT(codes, ElementsAre(200));
+  Http::SetClient(nullptr);
 }
 
 TEST_F(HttpsTest, GivesUpOnAServerThatNeverAnswers) {

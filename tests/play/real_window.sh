@@ -56,6 +56,10 @@ refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/da
 boxed "/dev/null/data cannot be made: Not a directory" "$game" --data-dir /dev/null/data
 refuses "cannot be made" env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir /dev/null/data
 refuses "cannot be made" env SDL_VIDEODRIVER=offscreen "$game" --data-dir /dev/null/data
+# A certificate file that holds none is told at the start as that, not as a server out of reach.
+head -c 3000 /dev/urandom >"$work/noise.pem"
+boxed "$work/noise.pem, which --ca-file names, cannot be used" "$game" --data-dir "$work/data" \
+  --server https://127.0.0.1:9 --ca-file "$work/noise.pem"
 
 # A full folder and a read-only one are refused at the start, before there is anything to lose.
 # Each is a small file system of its own, where the system lets a user mount one.

@@ -15,10 +15,16 @@ struct HttpPost {
 
 struct HttpResponse {
   bool isNetworkError = false;  // No answer: unreachable, untrusted, too slow or too large.
-  bool isHttpError = false;     // A status of 400 or more.
+  // The server was reached, but its certificate is not one that the client trusts. A network error
+  // too, and one that trying again cannot mend.
+  bool isUntrusted = false;
+  bool isHttpError = false;  // A status of 400 or more.
   int status = 0;
   std::string text;
   std::string error;  // What went wrong, for the log.
+  // Where it is untrusted: the file of certificates that it was checked against, or empty for the
+  // system's own.
+  std::string trustFile;
 
   bool Failed() const { return isNetworkError || isHttpError; }
 };

@@ -2,8 +2,14 @@
 
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <openssl/err.h>
+#include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <optional>
 #include <utility>
 
@@ -13,6 +19,13 @@ namespace {
 constexpr long kFirstErrorStatus = 400;
 constexpr size_t kMaxResponseBytes = size_t{16} << 20;
 constexpr const char* kLoopbackHosts = "localhost,127.0.0.1,::1";
+
+// The server answered, but the certificate it showed is not trusted: a new one, a stranger's, an
+// expired one, or one for another name.
+bool IsUntrusted(CURLcode result) {
+  return result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_SSL_ISSUER_ERROR ||
+         result == CURLE_SSL_INVALIDCERTSTATUS || result == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
+}
 
 }  // namespace
 
@@ -69,6 +82,22 @@ class HttpsClient::Transfer final : public HttpTransfer {
     if (result != CURLE_OK) {
       response->isNetworkError = true;
       response->error = errorText[0] != '\0' ? errorText.data() : curl_easy_strerror(result);
+      if (IsUntrusted(result)) {
+        response->isUntrusted = true;
+        response->trustFile = trustFile.string();
+        // The error text keeps a transfer's first failure, which is a dead kept-open connection's
+        // where a new one was made to the server.
+        long verdict = X509_V_OK;
+        curl_easy_getinfo(easy, CURLINFO_SSL_VERIFYRESULT, &verdict);
+        const std::string why =
+            verdict != X509_V_OK ? X509_verify_cert_error_string(verdict) : response->error;
+        response->error = fmt::format("{}: the server's certificate is not trusted by {} ({})",
+                                      post.url, TrustedBy(), why);
+      } else if (result == CURLE_SSL_CACERT_BADFILE) {
+        response->error =
+            fmt::format("{}: the server's certificate cannot be checked: {} cannot be used ({})",
+                        post.url, TrustedBy(), response->error);
+      }
       return;
     }
     long status = 0;
@@ -95,7 +124,13 @@ class HttpsClient::Transfer final : public HttpTransfer {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText.data());
   }
 
+  std::string TrustedBy() const {
+    return trustFile.empty() ? std::string("the system's certificate store")
+                             : "the certificate file " + trustFile.string();
+  }
+
   void SetRules(const HttpsOptions& options) {
+    trustFile = options.caFile;
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -124,6 +159,7 @@ class HttpsClient::Transfer final : public HttpTransfer {
   std::array<char, CURL_ERROR_SIZE> errorText{};
   std::string received;
   std::optional<HttpResponse> response;
+  std::filesystem::path trustFile;  // Empty for the system's store.
 };
 
 void HttpsClient::Connections::Advance() {
@@ -141,6 +177,19 @@ void HttpsClient::Connections::Advance() {
 
 HttpsClient::HttpsClient(HttpsOptions options)
     : options(std::move(options)), connections(std::make_shared<Connections>()) {}
+
+std::string HttpsClient::TrustFileFault(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return fmt::format("it cannot be read: {}", std::strerror(errno));
+  if (stream.peek() == std::ifstream::traits_type::eof()) return "it is empty";
+
+  // Loaded as the transfers load it, which skips what lies outside the certificates' markers.
+  X509_STORE* store = X509_STORE_new();
+  const bool loaded = store != nullptr && X509_STORE_load_file(store, file.c_str()) == 1;
+  X509_STORE_free(store);
+  ERR_clear_error();
+  return loaded ? std::string() : "it holds no certificate in PEM form";
+}
 
 std::unique_ptr<HttpTransfer> HttpsClient::Post(HttpPost post) {
   return std::make_unique<Transfer>(connections, std::move(post), options);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/net/http.h"
 
@@ -20,6 +21,10 @@ struct HttpsOptions {
 class HttpsClient final : public HttpClient {
  public:
   explicit HttpsClient(HttpsOptions options = {});
+
+  // What keeps `file` from serving as HttpsOptions::caFile, or the empty text. It must be readable
+  // and hold at least one certificate in PEM form, as every transfer would find out otherwise.
+  static std::string TrustFileFault(const std::filesystem::path& file);
 
   std::unique_ptr<HttpTransfer> Post(HttpPost post) override;
 
