@@ -289,6 +289,7 @@ void Title::OnClickLogin(const std::string& type) {
 void Title::OnLogin(int code) {
   // The sign-in's choice is the first thing that a returning player's settings may fail to keep.
   if (code == WebServer::Result::Ok) {
+    ShowStatus("");
     if (!TellOfUnsavedSettings([this] { OpenTouch(); })) OpenTouch();
     return;
   }
