@@ -267,6 +267,7 @@ TEST_F(TitleTest, SettingsThatCannotBeSavedAreToldOfOnceARunAndThePlayerGoesOn) 
     EXPECT_EQ(BoxText(),
               Localization::GetStringFormat("msgSettingsUnsaved", settings.string(), reason));
     EXPECT_THAT(Log::LastError(), testing::HasSubstr(settings.string()));
+    Look("title_settings_unsaved");
     expectedErrors = 1;
     PressBack();
     Step();
@@ -279,7 +280,6 @@ TEST_F(TitleTest, SettingsThatCannotBeSavedAreToldOfOnceARunAndThePlayerGoesOn) 
   Launch();
   WaitFor([] { return !BoxText().empty() || IsShown("Terms"); });
   expectNotice();
-  Look("title_settings_unsaved");
   EnterLobby();
   EXPECT_EQ(BoxText(), "") << "once a run";
   EndRun();
