@@ -175,6 +175,7 @@ void GameManager::OnQuit() {
 void GameManager::HandleProcess(const LogMessage& message) {
   if (BuildOptionDefine::useDebugLog) {
     debugMsgList.push_back({message.text, message.callSite, message.kind});
+    for (; debugMsgList.size() > kKeptDebugMessages; ++debugMsgDropped) debugMsgList.pop_front();
   }
   if (message.kind != LogKind::Error && message.kind != LogKind::Exception) return;
   const std::string text = message.text.empty() ? " " : message.text;

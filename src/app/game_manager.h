@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,8 +47,13 @@ class GameManager final : public Component {
  public:
   enum class Push { Off = 0, Push = 1, Night = 2, All = 3 };
 
-  std::vector<DebugMessage> debugMsgList;  // Oldest first.
-  std::vector<std::string> errorList;      // Each text once.
+  // The console shows the newest lines. A match with its return to the lobby logs about a hundred,
+  // so this keeps the last few matches, and no more however long the run goes on.
+  static constexpr size_t kKeptDebugMessages = 500;
+
+  std::deque<DebugMessage> debugMsgList;  // Oldest first; at most kKeptDebugMessages.
+  size_t debugMsgDropped = 0;             // The oldest let go so far, for the console's count.
+  std::vector<std::string> errorList;     // Each text once.
   ParticleOptionDefine particleOption = ParticleOptionDefine::maxi;
   std::string loginType;  // One of LoginType; empty when signed out.
   int bundle = 0;         // The build number that the player is shown.

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <sstream>
 
 #include "engine/core/device.h"
 #include "engine/core/files.h"
@@ -55,6 +56,14 @@ std::string LanguageFile() {
   return fmt::format("Data/Encrypt/{}.txt", Device::Language() == "Korean" ? "Korean" : "English");
 }
 
+// The lines of a log that hold `words`.
+int LinesWith(const std::string& log, std::string_view words) {
+  std::istringstream lines(log);
+  int count = 0;
+  for (std::string line; std::getline(lines, line);) count += line.find(words) != std::string::npos;
+  return count;
+}
+
 TEST(WholeMatchTest, AMapTableModelOrTextThatCannotBeReadStopsTheMatchBeforeItStarts) {
   const struct {
     std::string file;
@@ -72,13 +81,18 @@ TEST(WholeMatchTest, AMapTableModelOrTextThatCannotBeReadStopsTheMatchBeforeItSt
     const TempFolder folder;
     folder.Write(file, Damaged(file, damage));
     Resources::Mount(folder.Path());  // Until the match's end.
+    testing::internal::CaptureStderr();
     const MatchReport report = PlayMatch(1);
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_THAT(report.failure, AllOf(HasSubstr((folder.Path() / file).string()), HasSubstr(says)));
     EXPECT_EQ(report.frames, 0);
     EXPECT_FALSE(report.winner);
     // By the loader that found the fault; the model's template and the world that needed it hand
     // it on unlogged.
     EXPECT_EQ(report.errors, 1);
+    // Nor is what could not be made for want of it told afterwards, as a unit with no model's
+    // missing sockets.
+    EXPECT_EQ(LinesWith(log, std::filesystem::path(file).stem().string()), 1) << log;
   }
 }
 

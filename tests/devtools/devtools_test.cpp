@@ -97,6 +97,29 @@ TEST_F(DevSceneTest, TheConsoleListsCollapsesAndClears) {
   EXPECT_EQ(console.RowCount(), 0);
 }
 
+// The log keeps only its newest lines, however long the run, and the console follows it as the
+// oldest go.
+TEST_F(DevSceneTest, TheConsoleListsTheNewestLinesAsTheOldestAreLetGo) {
+  constexpr int kKept = GameManager::kKeptDebugMessages;
+  Console& console = Open<Console>("AnimationTest");
+  StepSeconds(2);
+  GameManager::Singleton().debugMsgList.clear();
+  Key(Key::BackQuote);
+  for (int line = 0; line < kKept; ++line) Log::Info("{}", line);
+  Step(2);
+  ASSERT_EQ(console.RowCount(), kKept);
+
+  for (int line = kKept; line < kKept + 3; ++line) Log::Info("{}\nmore", line);
+  Step(2);
+  const auto& messages = GameManager::Singleton().debugMsgList;
+  ASSERT_EQ(messages.size(), kKept);
+  EXPECT_EQ(messages.front().message, "3");
+  ASSERT_EQ(console.RowCount(), kKept + 3);
+  EXPECT_EQ(console.LineAt(0).text, "3");
+  EXPECT_EQ(console.LineAt(kKept + 1).text, std::to_string(kKept + 2));
+  EXPECT_EQ(console.LineAt(kKept + 2).text, "more");
+}
+
 TEST_F(PlayTest, TheVersionTextOpensAConsoleThatHoldsNoSecret) {
   SignIn();
   Tap("Version");

@@ -59,8 +59,8 @@ TEST_F(LongRunTest, TheLobbyKeepsNothingOfTheBattleThatOnlyTheBattleHeld) {
   }
 }
 
-// The first matches fill caches and pools; after them the memory stays where it is, but for the
-// log that the game keeps for its console.
+// The first matches fill caches and pools; after them the memory stays where it is. The log that
+// the game keeps for its console is counted apart.
 TEST_F(LongRunTest, TwentyMatchesWithReturnsToTheLobbyLeaveMemoryFlat) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "The sanitizer holds freed memory back on purpose.";

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "foundation/tables/build_option_define.h"
 
 namespace kv {
@@ -17,7 +18,8 @@ Transform* SocketBone::GetSocektBone(std::string_view name) const {
   for (Transform* socket : socketList) {
     if (socket->Object().Name() == name) return socket;
   }
-  if (BuildOptionDefine::useDebugLog) {
+  // A unit whose model could not be made has none, which the reason why the program ends tells.
+  if (BuildOptionDefine::useDebugLog && Runtime::FailReason().empty()) {
     Log::Warning("[SocketBone] Not found {} : {}", root.Object().Name(), name);
   }
   return nullptr;

@@ -1,5 +1,6 @@
 #include "devtools/console/console.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/game_manager.h"
@@ -14,7 +15,10 @@ namespace {
 constexpr Color kErrorColor{1, 0, 0, 1};
 constexpr Color kWarningColor{1, 1, 0, 1};
 
-std::vector<DebugMessage>& Messages() { return GameManager::Singleton().debugMsgList; }
+std::deque<DebugMessage>& Messages() { return GameManager::Singleton().debugMsgList; }
+
+// The number, counted from the start of the run, of the oldest message still kept.
+size_t FirstKept() { return GameManager::Singleton().debugMsgDropped; }
 
 Color ColorOf(LogKind kind) {
   if (kind == LogKind::Error || kind == LogKind::Exception) return kErrorColor;
@@ -44,7 +48,7 @@ void Console::OnClick() {
 
 Console::Line Console::LineAt(int row) const {
   const auto [index, begin, length] = rows[row];
-  const DebugMessage& message = Messages()[index];
+  const DebugMessage& message = Messages()[index - FirstKept()];
   return {std::string_view(message.message).substr(begin, length), ColorOf(message.type)};
 }
 
@@ -70,19 +74,23 @@ void Console::DrawContents() {
 }
 
 void Console::ListNewMessages() {
-  const std::vector<DebugMessage>& messages = Messages();
-  if (messages.size() < listedMessages) ForgetRows();
-  for (size_t index = listedMessages; index < messages.size(); ++index) {
-    const std::string& text = messages[index].message;
-    if (collapse && index > 0 && text == messages[index - 1].message) continue;
+  const std::deque<DebugMessage>& messages = Messages();
+  const size_t first = FirstKept();
+  const size_t end = first + messages.size();
+  if (end < listedMessages) ForgetRows();
+  rows.erase(rows.begin(),
+             std::ranges::find_if(rows, [first](const Row& row) { return row.message >= first; }));
+  for (size_t index = std::max(listedMessages, first); index < end; ++index) {
+    const std::string& text = messages[index - first].message;
+    if (collapse && index > first && text == messages[index - first - 1].message) continue;
     size_t begin = 0;
     do {
-      const size_t end = std::min(text.find('\n', begin), text.size());
-      rows.push_back({index, begin, end - begin});
-      begin = end + 1;
+      const size_t lineEnd = std::min(text.find('\n', begin), text.size());
+      rows.push_back({index, begin, lineEnd - begin});
+      begin = lineEnd + 1;
     } while (begin < text.size());
   }
-  listedMessages = messages.size();
+  listedMessages = end;
 }
 
 void Console::ForgetRows() {

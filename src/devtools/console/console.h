@@ -34,7 +34,7 @@ class Console final : public GuiPanel {
 
  private:
   struct Row {
-    size_t message;
+    size_t message;  // Counted from the start of the run, as the oldest messages are let go.
     size_t begin;
     size_t length;
   };

@@ -8,6 +8,9 @@ extern "C" int dlclose(void* /*library*/) { return 0; }
 
 // The window layer talks to the desktop through D-Bus, whose library keeps one buffer to the end.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// That known buffer is no news, and its summary would follow a refusal's one line on the error
+// stream.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 // Following the thread-local blocks that libraries loaded later ask for, this compiler's runtime
 // takes the 16 bytes before a block for a header that the C library no longer writes. A block of

@@ -128,6 +128,8 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const Col
                       width, height, x, y, Width(), Height());
   }
   Pixels();
+  // The file no longer gives these pixels, so they stay in memory from now on.
+  std::string().swap(undecoded);
   for (int row = 0; row < height; ++row) {
     std::ranges::copy(pixels.subspan(row * rowLength, rowLength),
                       picture.pixels.begin() + (y + row) * Width() + x);
@@ -136,14 +138,15 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const Col
 }
 
 const Picture& Texture::Pixels() const {
-  if (!undecoded.empty()) {
+  if (!undecoded.empty() && picture.pixels.empty()) {
     std::string error = "its size is not the one it states";
-    std::optional<Picture> decoded = Picture::Decode(std::exchange(undecoded, {}), error);
+    std::optional<Picture> decoded = Picture::Decode(undecoded, error);
     if (decoded && decoded->width == Width() && decoded->height == Height()) {
       picture = std::move(*decoded);
       picture.Premultiply();
     } else {
       Log::Error("{}: {}", fileName, error);
+      std::string().swap(undecoded);
     }
   }
   picture.pixels.resize(static_cast<size_t>(Width()) * Height());
@@ -174,6 +177,8 @@ void Texture::Bind() const {
                   GL_UNSIGNED_BYTE, &Pixels().pixels[static_cast<size_t>(firstStaleRow) * Width()]);
   if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   firstStaleRow = endStaleRow = 0;
+  // The drawing context holds them now, and the file's bytes give them again if it is lost.
+  if (!undecoded.empty()) picture.pixels = std::vector<Color32>();
 }
 
 void Texture::BindNew(bool mipmapped) const {

@@ -40,6 +40,9 @@ class Texture {
 
   // A file that turns out to be faulty logs one error and reads as clear.
   const Picture& Pixels() const;
+  // The memory that its pixels take now. A file's go once they have been sent to the drawing
+  // context, and are decoded again from its bytes when they are needed.
+  size_t PixelBytes() const { return picture.pixels.capacity() * sizeof(Color32); }
 
   void SetRepeats(bool repeat);
 
@@ -59,7 +62,7 @@ class Texture {
 
   std::string name;
   std::string fileName;
-  mutable std::string undecoded;
+  mutable std::string undecoded;  // A file's own bytes, while they give its pixels.
   mutable Picture picture;
   mutable int firstStaleRow = 0;
   mutable int endStaleRow = 0;

@@ -15,6 +15,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "engine/ui/drawing/atlas.h"
 
 namespace kv {
 namespace {
@@ -249,6 +250,31 @@ TEST_F(DrawingTest, ATextureIsRefilledWithRowZeroAtTheBottom) {
   EXPECT_EQ(PixelAt(0, 1.8f), kGreen);
   texture->SetPixels(0, 1, 1, 1, std::array{kRed});
   EXPECT_EQ(PixelAt(0, 1.8f), kRed);
+}
+
+// A file's pixels go once the drawing context has them, and its bytes give them again when they
+// are read or a new context needs them. An atlas page, filled piece by piece, keeps its own.
+TEST_F(DrawingTest, AFileTextureLetsItsPixelsGoOnceSentAndTheAtlasKeepsItsOwn) {
+  ASSERT_TRUE((Picture{8, 8, std::vector(64, kRed)}.SavePng(files.Path() / "Red.png")));
+  const auto texture = Resources::Load<Texture>("Red");
+  EXPECT_EQ(texture->Pixels().At(7, 7), kRed);
+  texture->Prepare();
+  EXPECT_EQ(texture->PixelBytes(), 0);
+  EXPECT_EQ(texture->Pixels().At(0, 0), kRed);
+
+  Start(false);
+  AddFlatCamera();
+  AddShape("Quad", kZero, kWhite).OwnMaterial().SetTexture("_MainTex", texture);
+  EXPECT_EQ(PixelAt(0, 0), kRed);
+  EXPECT_EQ(texture->PixelBytes(), 0);
+  EXPECT_EQ(texture->Size(), Vec2(8));
+
+  const AtlasRegion region = Atlas::Obtain({Atlas::SourceOf("Red piece"), 1}, [] {
+    return Atlas::Drawing{Picture{2, 2, std::vector(4, kRed)}};
+  });
+  ASSERT_TRUE(region.texture);
+  region.texture->Prepare();
+  EXPECT_EQ(region.texture->PixelBytes(), region.texture->Width() * region.texture->Height() * 4);
 }
 
 TEST_F(DrawingTest, GreyCoversItsOwnCameraOnlyAndCostsNothingWhileOff) {
