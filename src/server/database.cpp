@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -121,9 +122,24 @@ Database::Fault Database::FailureFault() const {
   }
 }
 
+// SQLite says only that the folder would not take its journal: the system says why.
+std::string Database::FolderCause() const {
+  const char* file = connection ? sqlite3_db_filename(connection, "main") : nullptr;
+  const std::filesystem::path folder =
+      file && *file ? std::filesystem::path(file).parent_path() : std::filesystem::path();
+  struct statvfs disk {};
+  if (!folder.empty() && statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY)) {
+    return "its folder is on a read-only file system";
+  }
+  if (!folder.empty() && access(folder.c_str(), W_OK) != 0) {
+    return "its folder cannot be written by this user";
+  }
+  return "its folder cannot be written";
+}
+
 std::string Database::FailureCause() const {
   if (failureErrno != 0) return std::strerror(failureErrno);
-  if (failureCode == SQLITE_READONLY_DIRECTORY) return "its folder is read-only";
+  if (failureCode == SQLITE_READONLY_DIRECTORY) return FolderCause();
   if ((failureCode & 0xff) == SQLITE_READONLY) return "the file is read-only";
   return failure;
 }

@@ -89,6 +89,7 @@ class Database {
  private:
   sqlite3_stmt* Prepare(const char* sql);
   void Check(int result);
+  std::string FolderCause() const;
 
   sqlite3* connection = nullptr;
   std::map<const char*, sqlite3_stmt*> statements;

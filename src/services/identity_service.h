@@ -28,6 +28,9 @@ struct Credential {
 struct DamagedSignIn {
   std::string file;        // Where it lies, untouched.
   std::string setAsideAs;  // Where it goes once the player has been told.
+  // Set instead when the file, or the folder named in `file`, cannot be read at all: the system's
+  // reason. Nothing can sign in then, and nothing is moved.
+  std::string unreadable;
 };
 
 class IdentityService {

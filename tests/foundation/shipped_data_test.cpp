@@ -48,6 +48,7 @@ std::vector<std::string> KeysOfTheCode() {
            "update1 update2 update4 update5 update9 update10 update11 msg24 msg25 Login_Guest "
            "Login_GG Login_GC Login_FB msgNetwork msgNetworkRetry msgError server99 MsgExitQ "
            "msgDiskFull msgDiskFullRetry msgRecordUnreadable msgSettingsDamaged msgSignInDamaged "
+           "msgSignInUnreadable msgSettingsUnsaved "
            "msgUntrusted msgUntrustedSystem "
            "MsgGiveUpQ msgSeason Boost1 Lobby8 HeroWins HeroTimeover HeroTicket HeroIcon Upgrade2 "
            "msgStone msgGlod msgFilter OptionGG OptionGC OptionGT OptionLanguage msgAccount "

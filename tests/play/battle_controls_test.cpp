@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/model/my.h"
 #include "play/support/play_test.h"
+#include "support/failing_disk.h"
 
 namespace kv {
 namespace {
@@ -278,6 +279,37 @@ TEST_F(BattleControlsTest, AWinIsPaidAndLeftThroughTheResultScreen) {
   WaitForScene("Lobby");
   EXPECT_TRUE(
       WaitFor([&] { return Info::My::Singleton().hero->trophy == trophies + result.trophy; }));
+}
+
+// Giving up a result that the server could not write leaves the match unpaid, and the result screen
+// says so rather than show a reward that is not there.
+TEST_F(BattleControlsTest, AResultThatTheServersDiskCannotTakeIsGivenUpUnpaid) {
+  const FailingDisk disk;
+  StartMatch();
+  const int trophies = Info::My::Singleton().hero->trophy;
+  const int coins = Info::My::Singleton().coin;
+  FailingDisk::Set(FailingDisk::Fault::Full);
+  FellCitadelOf(Team::Red);
+  WaitUntilShown("COMessageBox");
+  EXPECT_EQ(BoxText(), Say("msgDiskFullRetry"));
+  Look("battle_result_not_kept");
+  expectedErrors = 1;  // The server's, which names the store.
+
+  FailingDisk::Set(FailingDisk::Fault::None);
+  Tap("COMessageBox/Cancel");
+  Tap("ResultUI");
+  WaitUntilShown("ResultUI/Touch");
+  EXPECT_EQ(TextOf("Trophies/Amount"), std::to_string(trophies));
+  EXPECT_EQ(TextOf("Trophies/Change"), "+0");
+  EXPECT_EQ(TextOf("Coins/Amount"), "0");
+  Look("battle_result_unpaid");
+  Tap("ResultUI");
+  WaitForScene("Lobby");
+  AwaitServer();
+  EXPECT_EQ(Info::My::Singleton().hero->trophy, trophies);
+  EXPECT_EQ(Info::My::Singleton().coin, coins);
+  EXPECT_EQ(Wire().Count("gameFinish"), 1);
+  EndRun();
 }
 
 // The stick is never touched, and yet the camera stays on the hero, which leaves its spawn at once.

@@ -217,6 +217,90 @@ TEST_F(TitleTest, DamagedSettingsAreToldOfFirstAndThePlayerGoesOnAsBefore) {
   dataFolder.clear();
 }
 
+// A folder in place of a file fails to open as a file that the player may not read does, for root
+// too.
+TEST_F(TitleTest, ASignInThatCannotBeReadEndsTheGameNamingItAndLosesNothing) {
+  const TempFolder played;
+  dataFolder = played.Path();
+  const std::filesystem::path file = played.Path() / "services/accounts.json";
+  const std::filesystem::path kept = played.Path() / "accounts.kept";
+  EnterLobby();
+  const std::string guest = Info::My::Singleton().nickname;
+  EndRun();
+  std::filesystem::rename(file, kept);
+  std::filesystem::create_directory(file);
+
+  Launch();
+  WaitFor([] { return !BoxText().empty(); });
+  EXPECT_EQ(BoxText(), Localization::GetStringFormat(
+                           "msgSignInUnreadable", file.string(),
+                           std::make_error_code(std::errc::is_a_directory).message()));
+  Look("title_sign_in_unreadable");
+  EXPECT_THAT(Log::LastError(), testing::HasSubstr(file.string()));
+  expectedErrors = 1;
+  PressBack();
+  Step();
+  EXPECT_NE(BoxText(), "") << "only OK ends it";
+  Tap("COMessageBox/Ok");
+  EXPECT_TRUE(Runtime::IsQuitting());
+  EXPECT_EQ(Runtime::ExitCode(), EXIT_FAILURE);
+  EXPECT_EQ(Wire().Count("userLogin"), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(file)) << "neither set aside nor written over";
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+  EndRun();
+
+  // Once it can be read again, the same player comes back.
+  std::filesystem::remove(file);
+  std::filesystem::rename(kept, file);
+  EnterLobby();
+  EXPECT_EQ(Info::My::Singleton().nickname, guest);
+  dataFolder.clear();
+}
+
+// A folder in the way of the file that each save writes first makes every save fail, for root too.
+TEST_F(TitleTest, SettingsThatCannotBeSavedAreToldOfOnceARunAndThePlayerGoesOn) {
+  const TempFolder played;
+  dataFolder = played.Path();
+  const std::filesystem::path settings = played.Path() / "settings.json";
+  const std::string reason = std::make_error_code(std::errc::is_a_directory).message();
+  const auto expectNotice = [&] {
+    EXPECT_EQ(BoxText(),
+              Localization::GetStringFormat("msgSettingsUnsaved", settings.string(), reason));
+    EXPECT_THAT(Log::LastError(), testing::HasSubstr(settings.string()));
+    Look("title_settings_unsaved");
+    expectedErrors = 1;
+    PressBack();
+    Step();
+    EXPECT_NE(BoxText(), "") << "only OK goes on";
+    Tap("COMessageBox/Ok");
+  };
+
+  // On a first start the defaults fail to be kept at once, and the notice comes before the terms.
+  std::filesystem::create_directories(settings.string() + ".tmp");
+  Launch();
+  WaitFor([] { return !BoxText().empty() || IsShown("Terms"); });
+  expectNotice();
+  EnterLobby();
+  EXPECT_EQ(BoxText(), "") << "once a run";
+  EndRun();
+
+  // Kept defaults fail only with the sign-in's choice, and the notice comes after it.
+  std::filesystem::remove(settings.string() + ".tmp");
+  Launch();
+  WaitUntilShown("Terms");
+  EndRun();
+  std::filesystem::create_directories(settings.string() + ".tmp");
+  Launch();
+  WaitUntilShown("Terms");
+  Tap("Terms/AgreeAll");
+  Tap("Login/GT");
+  WaitFor([] { return !BoxText().empty() || IsShown("Touch"); });
+  expectNotice();
+  EnterLobby();
+  EndRun();
+  dataFolder.clear();
+}
+
 TEST_F(TitleTest, ARememberedGameCentrePlayerSignsInThereAgain) {
   Launch();
   Settings::SetText("loginType", "GC");

@@ -1,7 +1,9 @@
 #include "services/local/local_services.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "support/temp_folder.h"
 
 namespace kv {
@@ -104,6 +106,26 @@ TEST(LocalServices, ADamagedAccountsFileIsSetAsideByTheNextSignInAndNeverWritten
   EXPECT_EQ(ReadFile(file + ".damaged"), damages[0]) << "the first copy is not replaced";
   EXPECT_EQ(ReadFile(file + ".damaged-2"), damages[1]);
   EXPECT_FALSE(LocalServices(folder.Path()).identity.Damage());
+}
+
+// A folder in place of the file fails to read as a file that cannot be opened does, for root too.
+TEST(LocalServices, AnAccountsFileThatCannotBeReadIsToldWithItsReasonAndNeverMovedNorReplaced) {
+  TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "services/accounts.json";
+  std::filesystem::create_directories(file);
+  LocalServices services(folder.Path());
+  const std::optional<DamagedSignIn> found = services.identity.Damage();
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->file, file.string());
+  EXPECT_EQ(found->unreadable, std::make_error_code(std::errc::is_a_directory).message());
+  EXPECT_THAT(Log::LastError(), testing::HasSubstr(file.string()));
+
+  EXPECT_EQ(
+      Await(services, [&](ServiceCallback done) { services.identity.SignInAnonymously(done); }),
+      Outcome::Failed);
+  EXPECT_TRUE(std::filesystem::is_directory(file)) << "neither set aside nor written over";
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+  EXPECT_TRUE(services.identity.Damage()) << "it stays unreadable for the whole run";
 }
 
 }  // namespace

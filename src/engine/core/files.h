@@ -14,11 +14,17 @@ enum class Durability {
 };
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
+// The same, with the system's reason in `error` when the file is there but cannot be read. A file
+// that is simply absent leaves it clear.
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::error_code& error);
 
 // Writes a temporary file and renames it, so a failure leaves the old file whole. Makes the
 // folders on the way.
 bool WriteFile(const std::filesystem::path& file, std::string_view bytes,
                Durability durability = Durability::Flushed);
+// The same, with the system's reason in `error` when it fails.
+bool WriteFile(const std::filesystem::path& file, std::string_view bytes, Durability durability,
+               std::error_code& error);
 
 // Where a damaged `file` is kept for its owner to look at: beside it as NAME.damaged, or as
 // NAME.damaged-2, -3 and on when earlier copies are there, so that none is ever written over.

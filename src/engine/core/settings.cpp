@@ -16,6 +16,8 @@ struct Store {
   bool changed = false;
   bool failing = false;  // The last save failed, and said so.
   std::optional<std::filesystem::path> damage;
+  std::optional<Settings::SaveFailure> unsaved;
+  bool isUnsavedTold = false;  // Only the first failure of a run reaches the player.
 } store;
 
 const GlobalReset kReset([] { store = {}; });
@@ -67,6 +69,10 @@ std::optional<std::filesystem::path> Settings::TakeDamage() {
   return std::exchange(store.damage, {});
 }
 
+std::optional<Settings::SaveFailure> Settings::TakeSaveFailure() {
+  return std::exchange(store.unsaved, {});
+}
+
 bool Settings::Has(std::string_view key) { return store.values.contains(key); }
 
 void Settings::Remove(std::string_view key) {
@@ -90,10 +96,13 @@ void Settings::SetText(std::string_view key, std::string_view value) { Set(key, 
 
 void Settings::Save() {
   if (!store.changed || store.file.empty()) return;
+  std::error_code error;
   store.changed =
-      !WriteFile(store.file, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
+      !WriteFile(store.file, store.values.dump(2, ' ', false, Json::error_handler_t::replace),
+                 Durability::Flushed, error);
   if (store.changed && !std::exchange(store.failing, true)) {
-    Log::Error("The settings could not be saved to {}", store.file.string());
+    Log::Error("The settings could not be saved to {}: {}", store.file.string(), error.message());
+    if (!std::exchange(store.isUnsavedTold, true)) store.unsaved = {store.file, error.message()};
   }
   if (!store.changed) store.failing = false;
 }

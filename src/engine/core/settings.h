@@ -16,6 +16,15 @@ class Settings {
   // Where the damaged file that Open found now is, once, so that the player can be told.
   static std::optional<std::filesystem::path> TakeDamage();
 
+  // A file that the values could not be saved to, and the system's reason.
+  struct SaveFailure {
+    std::filesystem::path file;
+    std::string reason;
+  };
+  // The first failed save of this run, once, so that the player can be told that the values last
+  // only as long as the run.
+  static std::optional<SaveFailure> TakeSaveFailure();
+
   static bool Has(std::string_view key);
   static void Remove(std::string_view key);
 

@@ -130,21 +130,37 @@ Routine Title::CheckLogin() {
 }
 
 void Title::TellOfDamageOrGoOn() {
+  const auto next = [this] { TellOfDamageOrGoOn(); };
   if (const std::optional<std::filesystem::path> settings = Settings::TakeDamage()) {
     // The terms and the sign-in come back with the defaults, which would otherwise seem to come
     // from nowhere.
-    UIManager::OpenMessageBox(
-        MessageBoxType::OK, Localization::GetStringFormat("msgSettingsDamaged", settings->string()),
-        WhileAlive(this, [this] {
-          UIManager::Close();
-          TellOfDamageOrGoOn();
-        }));
-    if (COMessageBox* box = COMessageBox::Showing()) box->IgnoreBackKey();
-  } else if (const std::optional<DamagedSignIn> damage = GameManager::Singleton().SignInDamage()) {
+    return OpenNotice(Localization::GetStringFormat("msgSettingsDamaged", settings->string()),
+                      next);
+  }
+  if (TellOfUnsavedSettings(next)) return;
+  if (const std::optional<DamagedSignIn> damage = GameManager::Singleton().SignInDamage()) {
     TellOfDamage(*damage);
   } else {
     GoOnSigningIn();
   }
+}
+
+bool Title::TellOfUnsavedSettings(Action then) {
+  const std::optional<Settings::SaveFailure> unsaved = Settings::TakeSaveFailure();
+  if (!unsaved) return false;
+  OpenNotice(
+      Localization::GetStringFormat("msgSettingsUnsaved", unsaved->file.string(), unsaved->reason),
+      std::move(then));
+  return true;
+}
+
+void Title::OpenNotice(std::string text, Action then) {
+  UIManager::OpenMessageBox(MessageBoxType::OK, std::move(text),
+                            WhileAlive(this, [then = std::move(then)] {
+                              UIManager::Close();
+                              then();
+                            }));
+  if (COMessageBox* box = COMessageBox::Showing()) box->IgnoreBackKey();
 }
 
 void Title::GoOnSigningIn() {
@@ -159,6 +175,15 @@ void Title::GoOnSigningIn() {
 }
 
 void Title::TellOfDamage(const DamagedSignIn& damage) {
+  // What the file holds may come back once it can be read, so the game neither signs in without
+  // it nor makes a new account over it: it ends, and the player can mend the file or folder.
+  if (!damage.unreadable.empty()) {
+    UIManager::OpenMessageBox(
+        MessageBoxType::OK,
+        Localization::GetStringFormat("msgSignInUnreadable", damage.file, damage.unreadable), Quit);
+    if (COMessageBox* box = COMessageBox::Showing()) box->IgnoreBackKey();
+    return;
+  }
   const std::string asideName = std::filesystem::path(damage.setAsideAs).filename().string();
   const auto goOn = WhileAlive(this, [this] {
     UIManager::Close();
@@ -262,7 +287,12 @@ void Title::OnClickLogin(const std::string& type) {
 }
 
 void Title::OnLogin(int code) {
-  if (code == WebServer::Result::Ok) return OpenTouch();
+  // The sign-in's choice is the first thing that a returning player's settings may fail to keep.
+  if (code == WebServer::Result::Ok) {
+    ShowStatus("");
+    if (!TellOfUnsavedSettings([this] { OpenTouch(); })) OpenTouch();
+    return;
+  }
   OpenMsgBox(Localization::GetString("update11"));
   OpenLogin();
 }

@@ -68,6 +68,11 @@ class Title final : public Component {
   // Tells the player of each damaged file of theirs, the settings first, and then signs in.
   void TellOfDamageOrGoOn();
   void TellOfDamage(const DamagedSignIn& damage);
+  // Settings that cannot be saved bring the terms and the sign-in back at every start, which would
+  // otherwise seem to come from nowhere. Whether it tells, in a box that does `then` on OK.
+  bool TellOfUnsavedSettings(Action then);
+  // A notice that only OK closes, as closing it any other way would leave nothing to tap.
+  void OpenNotice(std::string text, Action then);
   void OpenTerms();
   void LoadTerms(const std::string& name);
   void OpenLogin();

@@ -68,10 +68,19 @@ bool LocalAccounts::Keep() {
 
 void LocalAccounts::Load() {
   std::string fault;
-  if (const std::optional<std::string> text = ReadFile(file)) {
+  std::error_code error;
+  if (const std::optional<std::string> text = ReadFile(file, error)) {
     fault = ReadValues(*text, values);
-  } else if (std::error_code missing; fs::exists(file, missing)) {
-    fault = "it cannot be opened";
+  } else if (error) {
+    // The file cannot even be looked at when its folder cannot be searched.
+    std::error_code hidden;
+    const bool isHidden = fs::status(file, hidden).type() == fs::file_type::none;
+    unreadablePath = isHidden ? file.parent_path() : file;
+    unreadable = error.message();
+    Log::Error("{} {} cannot be read: {}. It is left as it is, and no account is made in its place",
+               isHidden ? "The folder of the saved sign-in" : "The saved sign-in",
+               unreadablePath.string(), unreadable);
+    return;
   }
   if (fault.empty()) return;
 
@@ -111,6 +120,11 @@ bool LocalAccounts::Save() {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   fs::permissions(file.parent_path(), fs::perms::owner_all, error);
+  if (!unreadable.empty()) {
+    Log::Error("Cannot write {}: what it holds could not be read, and would be lost",
+               file.string());
+    return false;
+  }
   // A damaged file is never written over.
   if (isDamaged && !error && !SetAside()) return false;
   if (!error && WriteFile(file, Json(values).dump(2))) return true;

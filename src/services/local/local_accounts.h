@@ -29,6 +29,11 @@ class LocalAccounts {
 
   // Whether the file that was found could not be read and still lies where it was found.
   bool IsDamaged() const { return isDamaged; }
+  // Why the file, or its folder, could not be read at all, in the system's words; else empty.
+  // That is no damage, and may pass: such a file is never set aside nor written over.
+  const std::string& Unreadable() const { return unreadable; }
+  // The file, or the folder when that is what could not be read.
+  const std::filesystem::path& UnreadablePath() const { return unreadablePath; }
   const std::filesystem::path& File() const { return file; }
   // The first free name beside the file, where a damaged file is set aside.
   std::filesystem::path AsidePath() const;
@@ -44,6 +49,8 @@ class LocalAccounts {
   std::map<std::string, std::string> values;
   bool isKept = true;
   bool isDamaged = false;
+  std::string unreadable;
+  std::filesystem::path unreadablePath;
 };
 
 }  // namespace kv

@@ -68,6 +68,10 @@ void LocalIdentity::SignOut() {
 }
 
 std::optional<DamagedSignIn> LocalIdentity::Damage() const {
+  if (!accounts.Unreadable().empty()) {
+    return DamagedSignIn{.file = accounts.UnreadablePath().string(),
+                         .unreadable = accounts.Unreadable()};
+  }
   if (!accounts.IsDamaged()) return std::nullopt;
   return DamagedSignIn{accounts.File().string(), accounts.AsidePath().string()};
 }
