@@ -1,5 +1,7 @@
 #include "engine/core/settings.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "engine/core/files.h"
@@ -33,15 +35,25 @@ void Set(std::string_view key, Json value) {
 void Settings::Open(const std::filesystem::path& file) {
   store = {.file = file};
   std::string fault;
-  if (const std::optional<std::string> text = ReadFile(file)) {
+  std::error_code unreadable;
+  if (const std::optional<std::string> text = ReadFile(file, unreadable)) {
     std::optional<Json> values = ParseJson(*text);
     if (values && values->is_object()) {
       store.values = *std::move(values);
       return;
     }
     fault = values ? "it holds no object" : "it is not JSON, or is cut short";
-  } else if (std::error_code missing; std::filesystem::exists(file, missing)) {
-    fault = "it cannot be opened";
+  } else if (unreadable) {
+    // No damage, and it may pass: the file stays as it is, and this run does not write over it.
+    store.file.clear();
+    const std::string reason = fmt::format("it cannot be read: {}", unreadable.message());
+    Log::Error(
+        "The settings {} cannot be read: {}. The defaults serve this run, and nothing is "
+        "saved over the file",
+        file.string(), unreadable.message());
+    store.unsaved = {file, reason};
+    store.isUnsavedTold = true;
+    return;
   } else {
     return;
   }

@@ -11,7 +11,8 @@ namespace kv {
 class Settings {
  public:
   // Until a file is opened the values live in memory only. A damaged file is set aside, and the
-  // defaults serve.
+  // defaults serve. One that is there but cannot be read is left as it is: the defaults serve this
+  // run, nothing is saved over it, and it is told as a save failure.
   static void Open(const std::filesystem::path& file);
   // Where the damaged file that Open found now is, once, so that the player can be told.
   static std::optional<std::filesystem::path> TakeDamage();

@@ -82,6 +82,24 @@ TEST_F(CoreTest, EachDamagedSettingsFileIsKeptAsideAndTheLogSaysTheDefaultsServe
                                         testing::HasSubstr(file.string() + ".damaged-2")));
 }
 
+// A folder in the file's place cannot be read, by its owner or by anyone: that is no damage.
+TEST_F(CoreTest, ASettingsFileThatCannotBeReadIsLeftAsItIsAndToldAsUnsaved) {
+  const std::filesystem::path file = files.Path() / "settings.json";
+  std::filesystem::create_directory(file);
+  Settings::Open(file);
+  Settings::SetInt("rate", 30);
+  Step();
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+  EXPECT_FALSE(Settings::TakeDamage());
+  const std::optional<Settings::SaveFailure> unsaved = Settings::TakeSaveFailure();
+  ASSERT_TRUE(unsaved);
+  EXPECT_EQ(unsaved->file, file);
+  EXPECT_THAT(unsaved->reason, testing::HasSubstr("cannot be read"));
+  EXPECT_FALSE(Settings::TakeSaveFailure()) << "told once a run";
+  EXPECT_EQ(Settings::GetInt("rate"), 30) << "kept for the run";
+}
+
 TEST(FilesTest, ADamagedFileIsSetAsideAfterItsEarlierCopiesAndNeverOverThem) {
   const TempFolder folder;
   const std::filesystem::path file = folder.Path() / "accounts.json";
