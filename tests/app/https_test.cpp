@@ -106,6 +106,9 @@ TEST_F(HttpsTest, ATrustFileIsCheckedAsTheTransfersReadIt) {
       {"key-then-cert.pem", key + certificate, ""},
       {"noise.pem", noise, "no certificate in PEM form"},
       {"key.pem", key, "no certificate in PEM form"},
+      // A certificate that is there but damaged is told as that, not as no certificate at all.
+      {"cut.pem", certificate.substr(0, certificate.size() / 2), "damaged or cut short"},
+      {"cert-then-cut.pem", certificate + certificate.substr(0, 300), "damaged or cut short"},
       {"empty.pem", "", "it is empty"},
   };
   const std::string version = server->Address() + "/main/version";

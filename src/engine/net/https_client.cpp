@@ -187,8 +187,18 @@ std::string HttpsClient::TrustFileFault(const std::filesystem::path& file) {
   X509_STORE* store = X509_STORE_new();
   const bool loaded = store != nullptr && X509_STORE_load_file(store, file.c_str()) == 1;
   X509_STORE_free(store);
+  // The first complaint is the one about the file's text; the last says whether any was found.
+  const unsigned long first = ERR_peek_error();
+  const unsigned long last = ERR_peek_last_error();
   ERR_clear_error();
-  return loaded ? std::string() : "it holds no certificate in PEM form";
+  if (loaded) return {};
+  if (ERR_GET_LIB(last) == ERR_LIB_X509 &&
+      ERR_GET_REASON(last) == X509_R_NO_CERTIFICATE_OR_CRL_FOUND) {
+    return "it holds no certificate in PEM form";
+  }
+  const char* reason = ERR_reason_error_string(first);
+  return fmt::format("a certificate in it is damaged or cut short ({})",
+                     reason != nullptr ? reason : "unreadable");
 }
 
 std::unique_ptr<HttpTransfer> HttpsClient::Post(HttpPost post) {
