@@ -61,9 +61,12 @@ void Settings::Open(const std::filesystem::path& file) {
   std::error_code error;
   const std::filesystem::path aside = SetAside(file, error);
   if (aside.empty()) {
-    // Saving would write over the damaged file, so this run keeps its changes in memory.
+    // Saving would write over the damaged file, so this run keeps its changes in memory, and the
+    // player hears that they last only as long as the run.
     store.file.clear();
     store.damage = file;
+    store.unsaved = {file, fmt::format("it cannot be set aside: {}", error.message())};
+    store.isUnsavedTold = true;
     Log::Error(
         "The settings {} cannot be read: {}. The defaults serve this run, and nothing is saved, "
         "since the file cannot be set aside as {}: {}",

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <thread>
 
 #include "engine/core/core_test.h"
@@ -98,6 +100,30 @@ TEST_F(CoreTest, ASettingsFileThatCannotBeReadIsLeftAsItIsAndToldAsUnsaved) {
   EXPECT_THAT(unsaved->reason, testing::HasSubstr("cannot be read"));
   EXPECT_FALSE(Settings::TakeSaveFailure()) << "told once a run";
   EXPECT_EQ(Settings::GetInt("rate"), 30) << "kept for the run";
+}
+
+// A damaged file that stays where it is, as its folder will not take the copy, keeps every change
+// of the run off the disk: that is told as well as the damage.
+TEST_F(CoreTest, ADamagedSettingsFileThatCannotBeSetAsideIsToldAsUnsavedToo) {
+  const std::filesystem::path folder = files.Path() / "closed";
+  const std::filesystem::path file = folder / "settings.json";
+  files.Write("closed/settings.json", "{\"rate\": 4");
+  std::filesystem::permissions(
+      folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (access(folder.c_str(), W_OK) == 0) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    GTEST_SKIP() << "this user writes into any folder";
+  }
+  Settings::Open(file);
+  Settings::SetInt("rate", 30);
+  Step();
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  EXPECT_EQ(Settings::TakeDamage(), file);
+  const std::optional<Settings::SaveFailure> unsaved = Settings::TakeSaveFailure();
+  ASSERT_TRUE(unsaved);
+  EXPECT_EQ(unsaved->file, file);
+  EXPECT_THAT(unsaved->reason, testing::HasSubstr("cannot be set aside"));
+  EXPECT_EQ(ReadFile(file), "{\"rate\": 4") << "nothing is written over it";
 }
 
 TEST(FilesTest, ADamagedFileIsSetAsideAfterItsEarlierCopiesAndNeverOverThem) {
