@@ -26,6 +26,16 @@ class WebServerTest : public AppTest {
     Reply(R"({"code":200,"key":77,"user":{"hero":5,"coin":10},"season":3,
               "heroes":[{"id":"h5","code":5,"grade":1,"trophy":12}]})");
   }
+
+  // The box that asks whether to try again is lost to a scene change and comes back; its OK sends
+  // the request at the head again, and the box is gone.
+  void TryAgainAfterASceneChange() {
+    screens.box.reset();  // As a scene change would.
+    Step();
+    screens.PressOk();
+    Step(3);
+    EXPECT_FALSE(screens.box);
+  }
 };
 
 TEST_F(WebServerTest, PostsOneRequestAtATimeAndAppliesTheReplyBeforeTheCallback) {
@@ -102,11 +112,7 @@ TEST_F(WebServerTest, AFailedTransferIsRetriedWithTheSameBytesWhileOthersWait) {
     ASSERT_TRUE(screens.box);
     EXPECT_EQ(screens.box->text, Localization::GetString("msgNetworkRetry"));
 
-    screens.box.reset();  // As a scene change would.
-    Step();
-    screens.PressOk();
-    Step(3);
-    EXPECT_FALSE(screens.box);
+    TryAgainAfterASceneChange();
     EXPECT_EQ(Last().post.body, firstBody);
   }
   EXPECT_THAT(codes, IsEmpty());
@@ -132,11 +138,7 @@ TEST_F(WebServerTest, WhatTheServersDiskCouldNotTakeIsToldAsThatAndMaySendTheSam
   EXPECT_EQ(screens.box->text, Localization::GetString("msgDiskFullRetry"));
   EXPECT_THAT(codes, IsEmpty());
 
-  screens.box.reset();  // As a scene change would.
-  Step();
-  screens.PressOk();
-  Step(3);
-  EXPECT_FALSE(screens.box);
+  TryAgainAfterASceneChange();
   EXPECT_EQ(Last().post.body, purchase);
   Reply(R"({"code":200,"user":{"ruby":99}})");
   EXPECT_THAT(codes, ElementsAre(200));

@@ -30,6 +30,24 @@ class TitleTest : public PlayTest {
     Tap("MessagePanel/Ok");
     return text;
   }
+
+  // Plays a new guest into the lobby once, with `played` as the data folder from now on, and gives
+  // the guest's name.
+  std::string PlayInto(const TempFolder& played) {
+    dataFolder = played.Path();
+    EnterLobby();
+    std::string guest = Info::My::Singleton().nickname;
+    EndRun();
+    return guest;
+  }
+
+  // The box that is up ignores the back key, and only its OK closes it.
+  void CloseByOkOnly() {
+    PressBack();
+    Step();
+    EXPECT_NE(BoxText(), "") << "only OK closes it";
+    Tap("COMessageBox/Ok");
+  }
 };
 
 TEST_F(TitleTest, ANewPlayerAgreesSignsInAndIsRememberedNextTime) {
@@ -143,12 +161,9 @@ TEST_F(TitleTest, ASignInThatCannotBeReadIsToldOfBeforeAnyNewAccount) {
   for (const auto& [kind, damage, isSamePlayer] : cases) {
     SCOPED_TRACE(kind);
     const TempFolder played;
-    dataFolder = played.Path();
+    const std::string guest = PlayInto(played);
     const std::filesystem::path file = played.Path() / "services/accounts.json";
     const std::filesystem::path aside = file.string() + ".damaged";
-    EnterLobby();
-    const std::string guest = Info::My::Singleton().nickname;
-    EndRun();
     const std::string damaged = damage ? damage(ReadFile(file).value_or("")) : "";
     if (damage) played.Write("services/accounts.json", damaged);
 
@@ -180,12 +195,9 @@ TEST_F(TitleTest, ASignInThatCannotBeReadIsToldOfBeforeAnyNewAccount) {
 
 TEST_F(TitleTest, DamagedSettingsAreToldOfFirstAndThePlayerGoesOnAsBefore) {
   const TempFolder played;
-  dataFolder = played.Path();
+  const std::string guest = PlayInto(played);
   const std::filesystem::path settings = played.Path() / "settings.json";
   const std::filesystem::path accounts = played.Path() / "services/accounts.json";
-  EnterLobby();
-  const std::string guest = Info::My::Singleton().nickname;
-  EndRun();
 
   // The second time the sign-in is damaged too, and its box follows.
   for (const bool isSignInDamaged : {false, true}) {
@@ -199,10 +211,7 @@ TEST_F(TitleTest, DamagedSettingsAreToldOfFirstAndThePlayerGoesOnAsBefore) {
     Look("title_settings_damaged");
     EXPECT_TRUE(ReadFile(aside)) << aside;
     expectedErrors = isSignInDamaged ? 2 : 1;
-    PressBack();
-    Step();
-    EXPECT_NE(BoxText(), "") << "only OK goes on";
-    Tap("COMessageBox/Ok");
+    CloseByOkOnly();
     if (isSignInDamaged) {
       WaitFor([] { return !BoxText().empty(); });
       EXPECT_EQ(BoxText(), Localization::GetStringFormat("msgSignInDamaged", accounts.string(),
@@ -221,12 +230,9 @@ TEST_F(TitleTest, DamagedSettingsAreToldOfFirstAndThePlayerGoesOnAsBefore) {
 // too.
 TEST_F(TitleTest, ASignInThatCannotBeReadEndsTheGameNamingItAndLosesNothing) {
   const TempFolder played;
-  dataFolder = played.Path();
+  const std::string guest = PlayInto(played);
   const std::filesystem::path file = played.Path() / "services/accounts.json";
   const std::filesystem::path kept = played.Path() / "accounts.kept";
-  EnterLobby();
-  const std::string guest = Info::My::Singleton().nickname;
-  EndRun();
   std::filesystem::rename(file, kept);
   std::filesystem::create_directory(file);
 
@@ -238,10 +244,7 @@ TEST_F(TitleTest, ASignInThatCannotBeReadEndsTheGameNamingItAndLosesNothing) {
   Look("title_sign_in_unreadable");
   EXPECT_THAT(Log::LastError(), testing::HasSubstr(file.string()));
   expectedErrors = 1;
-  PressBack();
-  Step();
-  EXPECT_NE(BoxText(), "") << "only OK ends it";
-  Tap("COMessageBox/Ok");
+  CloseByOkOnly();
   EXPECT_TRUE(Runtime::IsQuitting());
   EXPECT_EQ(Runtime::ExitCode(), EXIT_FAILURE);
   EXPECT_EQ(Wire().Count("userLogin"), 0);
@@ -269,10 +272,7 @@ TEST_F(TitleTest, SettingsThatCannotBeSavedAreToldOfOnceARunAndThePlayerGoesOn) 
     EXPECT_THAT(Log::LastError(), testing::HasSubstr(settings.string()));
     Look("title_settings_unsaved");
     expectedErrors = 1;
-    PressBack();
-    Step();
-    EXPECT_NE(BoxText(), "") << "only OK goes on";
-    Tap("COMessageBox/Ok");
+    CloseByOkOnly();
   };
 
   // On a first start the defaults fail to be kept at once, and the notice comes before the terms.

@@ -289,6 +289,21 @@ constexpr time_t kPatienceSeconds = 6;
 const std::string kHandshake = std::string("\x16\x03\x01\x02\x00", 5) + std::string(512, '\0');
 const std::string kRequest = "POST /main/version HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
 
+// A server of the test's own, and what a client made by hand needs to speak TLS to it. A write to
+// a connection that the server has cut must not end the test.
+struct ServerToStall {
+  ServerToStall() {
+    std::signal(SIGPIPE, SIG_IGN);
+    server = LocalServer::Start({.dataDir = folder.Path()}, error);
+  }
+
+  TempFolder folder;
+  std::string error;
+  std::unique_ptr<LocalServer> server;
+  std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls{SSL_CTX_new(TLS_client_method()),
+                                                        SSL_CTX_free};
+};
+
 // How long a new client waits for its answer; infinity when it has none.
 double SecondsToAnswerANewClient(const LocalServer& server) {
   const auto asked = std::chrono::steady_clock::now();
@@ -300,13 +315,10 @@ double SecondsToAnswerANewClient(const LocalServer& server) {
 
 TEST(LocalServerTest, ClientsThatStallHoldUpOthersBrieflyAndAnOpenConnectionLasts) {
   using namespace std::chrono_literals;
-  std::signal(SIGPIPE, SIG_IGN);
-  const TempFolder folder;
-  std::string error;
-  const auto server = LocalServer::Start({.dataDir = folder.Path()}, error);
-  ASSERT_NE(server, nullptr) << error;
-  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()),
-                                                              SSL_CTX_free);
+  const ServerToStall target;
+  ASSERT_NE(target.server, nullptr) << target.error;
+  const auto& server = target.server;
+  const auto& tls = target.tls;
 
   // What each stalled connection gets through before it stalls.
   enum class Before { Nothing, Handshake, OneRequest };
@@ -384,13 +396,10 @@ void KeepBusy(const std::stop_token& stop, int port, SSL_CTX& tls, std::atomic<i
 TEST(LocalServerTest, ConnectionsKeptOpenAndBusyMakeRoomForANewClientBesideStallersOfEveryKind) {
   using namespace std::chrono_literals;
   constexpr auto kStartWithin = 20s;
-  std::signal(SIGPIPE, SIG_IGN);
-  const TempFolder folder;
-  std::string error;
-  const auto server = LocalServer::Start({.dataDir = folder.Path()}, error);
-  ASSERT_NE(server, nullptr) << error;
-  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()),
-                                                              SSL_CTX_free);
+  const ServerToStall target;
+  ASSERT_NE(target.server, nullptr) << target.error;
+  const auto& server = target.server;
+  const auto& tls = target.tls;
 
   // As many busy clients as the server has threads, so that only giving one up makes room.
   std::atomic<int> started = 0;

@@ -62,6 +62,20 @@ class ServiceTest : public testing::Test {
     return Service::Open(
         StoreFile(), TestTables(), [this] { return now; }, 1, openError);
   }
+  // Plays a won match and closes the store, for a test to refuse it in one way after another:
+  // the store's bytes.
+  std::string PlayAndClose() {
+    me.Play(true);
+    service.reset();
+    return ReadFile(StoreFile()).value();
+  }
+  // Puts the played store back, and finds that it opens with the match in it.
+  void ExpectThePlayedStoreOpens(const std::string& played) {
+    folder.Write("store.sqlite", played);
+    service = Open();
+    ASSERT_NE(service, nullptr) << openError;
+    EXPECT_EQ(me.Info()["heroes"][4]["win"], 1);
+  }
   Json Post(const std::string& operation, const std::string& body) {
     return Json::parse(service->Answer("/main/" + operation, body).body);
   }
@@ -516,9 +530,7 @@ std::map<std::string, std::string> FolderContents(const std::filesystem::path& f
 
 TEST_F(ServiceTest, AStoreThatCannotBeOpenedIsRefusedByNameAndLeftAsItWas) {
   constexpr size_t kPage = 4096;
-  me.Play(true);
-  service.reset();
-  const std::string played = ReadFile(StoreFile()).value();
+  const std::string played = PlayAndClose();
   ASSERT_GT(played.size(), 8 * kPage);
   std::string garbled = played;
   garbled.replace(garbled.size() / 2 / kPage * kPage, kPage, kPage, '\x5a');
@@ -551,17 +563,12 @@ TEST_F(ServiceTest, AStoreThatCannotBeOpenedIsRefusedByNameAndLeftAsItWas) {
     EXPECT_TRUE(FolderContents(folder.Path()) == before) << kind;
   }
 
-  folder.Write("store.sqlite", played);
-  service = Open();
-  ASSERT_NE(service, nullptr) << openError;
-  EXPECT_EQ(me.Info()["heroes"][4]["win"], 1);
+  ExpectThePlayedStoreOpens(played);
 }
 
 TEST_F(ServiceTest, AStoreOnADiskThatCannotTakeAChangeIsToldAsThatAndLeftAsItWas) {
   using Fault = FailingDisk::Fault;
-  me.Play(true);
-  service.reset();
-  const std::string played = ReadFile(StoreFile()).value();
+  const std::string played = PlayAndClose();
 
   const struct {
     bool isFirstStart;
@@ -594,10 +601,7 @@ TEST_F(ServiceTest, AStoreOnADiskThatCannotTakeAChangeIsToldAsThatAndLeftAsItWas
     EXPECT_TRUE(FolderContents(folder.Path()) == before) << openError;
   }
 
-  folder.Write("store.sqlite", played);
-  service = Open();
-  ASSERT_NE(service, nullptr) << openError;
-  EXPECT_EQ(me.Info()["heroes"][4]["win"], 1);
+  ExpectThePlayedStoreOpens(played);
 }
 
 TEST_F(ServiceTest, AStoreLinkedToWhatIsNotThereIsRefusedAndKeptAsALink) {

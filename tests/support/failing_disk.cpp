@@ -34,74 +34,23 @@ int SystemError() {
   return 0;
 }
 
-int Close(sqlite3_file* file) { return File::Real(file)->pMethods->xClose(File::Real(file)); }
+// Hands a call on to the system's file behind ours.
+template <auto Method>
+struct PassOn;
+template <class Result, class... Arguments,
+          Result (*sqlite3_io_methods::*Method)(sqlite3_file*, Arguments...)>
+struct PassOn<Method> {
+  static Result Call(sqlite3_file* file, Arguments... arguments) {
+    sqlite3_file* real = File::Real(file);
+    return (real->pMethods->*Method)(real, arguments...);
+  }
+};
 
-int Read(sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
-  return File::Real(file)->pMethods->xRead(File::Real(file), bytes, count, offset);
-}
-
+// The one call that the faults change.
 int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
   if (fault == FailingDisk::Fault::Full) return SQLITE_FULL;
   if (fault == FailingDisk::Fault::IoError) return SQLITE_IOERR_WRITE;
-  return File::Real(file)->pMethods->xWrite(File::Real(file), bytes, count, offset);
-}
-
-int Truncate(sqlite3_file* file, sqlite3_int64 size) {
-  return File::Real(file)->pMethods->xTruncate(File::Real(file), size);
-}
-
-int Sync(sqlite3_file* file, int flags) {
-  return File::Real(file)->pMethods->xSync(File::Real(file), flags);
-}
-
-int FileSize(sqlite3_file* file, sqlite3_int64* size) {
-  return File::Real(file)->pMethods->xFileSize(File::Real(file), size);
-}
-
-int Lock(sqlite3_file* file, int level) {
-  return File::Real(file)->pMethods->xLock(File::Real(file), level);
-}
-
-int Unlock(sqlite3_file* file, int level) {
-  return File::Real(file)->pMethods->xUnlock(File::Real(file), level);
-}
-
-int CheckReservedLock(sqlite3_file* file, int* held) {
-  return File::Real(file)->pMethods->xCheckReservedLock(File::Real(file), held);
-}
-
-int FileControl(sqlite3_file* file, int operation, void* argument) {
-  return File::Real(file)->pMethods->xFileControl(File::Real(file), operation, argument);
-}
-
-int SectorSize(sqlite3_file* file) {
-  return File::Real(file)->pMethods->xSectorSize(File::Real(file));
-}
-
-int DeviceCharacteristics(sqlite3_file* file) {
-  return File::Real(file)->pMethods->xDeviceCharacteristics(File::Real(file));
-}
-
-int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
-  return File::Real(file)->pMethods->xShmMap(File::Real(file), region, size, extend, memory);
-}
-
-int ShmLock(sqlite3_file* file, int offset, int count, int flags) {
-  return File::Real(file)->pMethods->xShmLock(File::Real(file), offset, count, flags);
-}
-
-void ShmBarrier(sqlite3_file* file) { File::Real(file)->pMethods->xShmBarrier(File::Real(file)); }
-
-int ShmUnmap(sqlite3_file* file, int deleteFlag) {
-  return File::Real(file)->pMethods->xShmUnmap(File::Real(file), deleteFlag);
-}
-
-int Fetch(sqlite3_file* file, sqlite3_int64 offset, int count, void** memory) {
-  return File::Real(file)->pMethods->xFetch(File::Real(file), offset, count, memory);
-}
-
-int Unfetch(sqlite3_file* file, sqlite3_int64 offset, void* memory) {
-  return File::Real(file)->pMethods->xUnfetch(File::Real(file), offset, memory);
+  return PassOn<&sqlite3_io_methods::xWrite>::Call(file, bytes, count, offset);
 }
 
 // One table for each version that the system's files may have, so that SQLite calls only what
@@ -111,24 +60,24 @@ const std::array<sqlite3_io_methods, kLatestMethods + 1> kMethods = [] {
   std::array<sqlite3_io_methods, kLatestMethods + 1> methods{};
   for (int version = 0; version <= kLatestMethods; ++version) {
     methods[version] = {version,
-                        Close,
-                        Read,
+                        PassOn<&sqlite3_io_methods::xClose>::Call,
+                        PassOn<&sqlite3_io_methods::xRead>::Call,
                         Write,
-                        Truncate,
-                        Sync,
-                        FileSize,
-                        Lock,
-                        Unlock,
-                        CheckReservedLock,
-                        FileControl,
-                        SectorSize,
-                        DeviceCharacteristics,
-                        ShmMap,
-                        ShmLock,
-                        ShmBarrier,
-                        ShmUnmap,
-                        Fetch,
-                        Unfetch};
+                        PassOn<&sqlite3_io_methods::xTruncate>::Call,
+                        PassOn<&sqlite3_io_methods::xSync>::Call,
+                        PassOn<&sqlite3_io_methods::xFileSize>::Call,
+                        PassOn<&sqlite3_io_methods::xLock>::Call,
+                        PassOn<&sqlite3_io_methods::xUnlock>::Call,
+                        PassOn<&sqlite3_io_methods::xCheckReservedLock>::Call,
+                        PassOn<&sqlite3_io_methods::xFileControl>::Call,
+                        PassOn<&sqlite3_io_methods::xSectorSize>::Call,
+                        PassOn<&sqlite3_io_methods::xDeviceCharacteristics>::Call,
+                        PassOn<&sqlite3_io_methods::xShmMap>::Call,
+                        PassOn<&sqlite3_io_methods::xShmLock>::Call,
+                        PassOn<&sqlite3_io_methods::xShmBarrier>::Call,
+                        PassOn<&sqlite3_io_methods::xShmUnmap>::Call,
+                        PassOn<&sqlite3_io_methods::xFetch>::Call,
+                        PassOn<&sqlite3_io_methods::xUnfetch>::Call};
   }
   return methods;
 }();
