@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
+#include "engine/core/files.h"
 #include "engine/core/settings.h"
 #include "foundation/data_test.h"
 #include "foundation/text/localization.h"
@@ -11,8 +14,10 @@ namespace kv {
 namespace {
 
 using TextTest = DataTest;
+constexpr const char* kCopyVariable = "KORVANE_RESOURCES_COPY";
 using Locale = Localization::Locale;
 using testing::AnyOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 using testing::UnorderedElementsAre;
@@ -49,14 +54,82 @@ TEST_F(TextTest, AStoredLanguageOutOfRangeCountsAsAbsent) {
   EXPECT_THAT(Settings::GetInt("SystemLanguage"), AnyOf(1, 2));
 }
 
-TEST_F(TextTest, WithoutALanguageFileTextsAreEmptyAndAnEmptyOneIsTriedAgain) {
+TEST_F(TextTest, AStoredZeroReadsTheSystemFileAndAnEmptyOneIsTriedAgain) {
   Settings::SetInt("SystemLanguage", 0);
-  EXPECT_EQ(Localization::GetString("key"), "");
   WriteData("System", "");
   EXPECT_EQ(Localization::GetString("key"), "key");
   WriteData("System", "key=text");
   EXPECT_EQ(Localization::GetString("key"), "text");
+  EXPECT_EQ(Localization::GetLocale(), Locale::System);
   EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// Run by the test below, from a copy of this program beside resources without the Japanese texts.
+TEST_F(TextTest, DISABLED_ALanguageWithoutItsFileGivesWayToTheDevicesOrEnglish) {
+  ASSERT_NE(std::getenv(kCopyVariable), nullptr);
+  ASSERT_FALSE(DataFile::Exists("Japanease"));
+  const struct {
+    int stored;
+    const char* device;  // As LC_ALL gives it.
+    Locale spoken;
+    const char* title;
+    const char* told;
+  } cases[] = {
+      {0, "C", Locale::English, "Tap to Start",
+       "The language file Data/Encrypt/System.txt is missing: the texts are in English"},
+      {0, "ko_KR.UTF-8", Locale::Korean, "화면을 터치하세요",
+       "The language file Data/Encrypt/System.txt is missing: the texts are in Korean"},
+      {99, "ja_JP.UTF-8", Locale::English, "Tap to Start",
+       "The stored language 99 is none of the game's: the texts are in English"},
+      {5, "ko_KR.UTF-8", Locale::Korean, "화면을 터치하세요",
+       "The language file Data/Encrypt/Japanease.txt is missing: the texts are in Korean"},
+      {5, "de_DE.UTF-8", Locale::English, "Tap to Start",
+       "The language file Data/Encrypt/Japanease.txt is missing: the texts are in English"},
+  };
+  for (const auto& [stored, device, spoken, title, told] : cases) {
+    SCOPED_TRACE(fmt::format("{} on {}", stored, device));
+    Runtime::Reset();
+    setenv("LC_ALL", device, 1);
+    std::vector<std::string> warnings;
+    Log::SetHandler([&](const LogMessage& message) {
+      if (message.kind == LogKind::Warning) warnings.push_back(message.text);
+    });
+    Settings::SetInt("SystemLanguage", stored);
+    EXPECT_EQ(Localization::GetString("TitleTouch"), title);
+    for (int i = 0; i < 3; ++i) Localization::GetString("LobbyShop");
+    EXPECT_EQ(Localization::GetLocale(), spoken);
+    // Kept, so that the next start speaks at once.
+    EXPECT_EQ(Settings::GetInt("SystemLanguage"), static_cast<int>(spoken));
+    EXPECT_THAT(warnings, ElementsAre(told));
+    Log::SetHandler(nullptr);
+  }
+  unsetenv("LC_ALL");
+}
+
+// Every language ships, so only a copy of the resources can lack one.
+TEST_F(TextTest, ALanguageWithoutItsFileGivesWayToTheDevicesOrEnglish) {
+  namespace fs = std::filesystem;
+  const fs::path program = ProgramFile();
+  const fs::path copy = folder.Path() / "copy";
+  fs::create_directories(copy / "bin");
+  fs::copy_file(program, copy / "bin" / program.filename());
+  const fs::path shipped = program.parent_path().parent_path() / "resources";
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) {
+    const fs::path place = copy / "resources" / entry.path().lexically_relative(shipped);
+    if (entry.is_directory() && !entry.is_symlink()) {
+      fs::create_directories(place);
+    } else {
+      fs::create_symlink(entry.path(), place);
+    }
+  }
+  ASSERT_TRUE(fs::remove(copy / "resources/generated" / (DataFile::Path("Japanease") + ".txt")));
+  const fs::path log = folder.Path() / "log";
+  const int status = std::system(
+      fmt::format("{}=1 '{}' --gtest_filter=TextTest.DISABLED_* --gtest_also_run_disabled_tests "
+                  ">'{}' 2>&1",
+                  kCopyVariable, (copy / "bin" / program.filename()).string(), log.string())
+          .c_str());
+  EXPECT_EQ(status, 0) << ReadFile(log).value_or("");
 }
 
 // One line naming the file, however often the texts are looked up, and never a battle or a lobby

@@ -301,6 +301,24 @@ TEST_F(TitleTest, SettingsThatCannotBeSavedAreToldOfOnceARunAndThePlayerGoesOn) 
   dataFolder.clear();
 }
 
+// "System", the stored value 0, names no file; the first start's choice speaks in its place.
+TEST_F(TitleTest, AStoredLanguageWithoutItsFileGivesWayToOneThatHasIt) {
+  const TempFolder played;
+  dataFolder = played.Path();
+  played.Write("settings.json", R"({"SystemLanguage": 0})");
+  SignIn();
+  const Localization::Locale spoken = Localization::GetLocale();
+  ASSERT_THAT(spoken, testing::AnyOf(Localization::Locale::English, Localization::Locale::Korean));
+  EXPECT_EQ(TextOf("Touch/Label"),
+            spoken == Localization::Locale::Korean ? "화면을 터치하세요" : "Tap to Start");
+  Look("title_language_without_file");
+  // Kept, so that the next start speaks at once.
+  const Json stored = ParseJson(ReadFile(played.Path() / "settings.json").value()).value();
+  EXPECT_EQ(stored.value("SystemLanguage", 0), static_cast<int>(spoken));
+  EndRun();
+  dataFolder.clear();
+}
+
 TEST_F(TitleTest, ARememberedGameCentrePlayerSignsInThereAgain) {
   Launch();
   Settings::SetText("loginType", "GC");

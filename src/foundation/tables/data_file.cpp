@@ -17,6 +17,10 @@ std::string Path(std::string_view name, bool enciphered) {
   return std::string(enciphered ? "Data/Encrypt/" : "Data/").append(name);
 }
 
+bool Exists(std::string_view name, bool enciphered) {
+  return Resources::Locate(Path(name, enciphered), kExtensions).has_value();
+}
+
 std::optional<std::string> Read(std::string_view name, std::string& damage, bool enciphered) {
   std::optional<ResourceFile> file = Resources::Read(Path(name, enciphered), kExtensions);
   if (!file || !enciphered) return file ? std::optional(std::move(file->bytes)) : std::nullopt;

@@ -12,6 +12,9 @@ namespace kv::DataFile {
 // The resource path of the data file `name`.
 std::string Path(std::string_view name, bool enciphered = BuildOptionDefine::useEncrypt);
 
+// Whether the data file `name` is there, without reading it.
+bool Exists(std::string_view name, bool enciphered = BuildOptionDefine::useEncrypt);
+
 // The content. None when the file is missing, which the caller reports in its own words, or when
 // it is damaged, which `damage` then tells in one line that names the file. A file whose digest
 // checks out is never damaged, even when it is empty.

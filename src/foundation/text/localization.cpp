@@ -28,6 +28,12 @@ const Language& LanguageOf(Localization::Locale locale) {
   return kLanguages[IsLocale(value) ? value : 0];
 }
 
+// The language of a first run: the device's when the game speaks it, else English.
+Localization::Locale FirstRunLocale() {
+  return Device::Language() == "Korean" ? Localization::Locale::Korean
+                                        : Localization::Locale::English;
+}
+
 std::optional<Localization> instance;
 const GlobalReset kReset([] { instance.reset(); });
 
@@ -69,10 +75,17 @@ void Localization::SetLocalLanguage() {
   std::string_view notice;
   if (const int stored = Settings::GetInt(kLanguageSetting, -1); IsLocale(stored)) {
     locale = static_cast<Locale>(stored);
+    ReplaceWithoutFile();
   } else if (locale == Locale::System) {
-    locale = Device::Language() == "Korean" ? Locale::Korean : Locale::English;
+    locale = FirstRunLocale();
+    if (Settings::Has(kLanguageSetting)) {
+      // A text reads as absent to GetInt, and is shown as it stands.
+      Log::Warning("The stored language {} is none of the game's: the texts are in {}",
+                   Settings::GetText(kLanguageSetting, std::to_string(stored)), LocaleName(locale));
+    }
     Settings::SetInt(kLanguageSetting, static_cast<int>(locale));
     Settings::Save();
+    ReplaceWithoutFile();
     notice = "이전에 로드한 언어가 없습니다.\n";
   } else {
     return;
@@ -86,7 +99,23 @@ void Localization::SetLanguage(Locale language) {
   if (language == locale) return;
   locale = language;
   Settings::SetInt(kLanguageSetting, static_cast<int>(locale));
+  ReplaceWithoutFile();
   LoadLanguage();
+}
+
+// Without its file every text would be blank, start after start; "System", the value 0, never has
+// one. The replacement is stored, as a first run's choice is, so that it is told once.
+void Localization::ReplaceWithoutFile() {
+  if (DataFile::Exists(LocaleName(locale))) return;
+  for (const Locale replacement : {FirstRunLocale(), Locale::English}) {
+    if (replacement == locale || !DataFile::Exists(LocaleName(replacement))) continue;
+    Log::Warning("The language file {}.txt is missing: the texts are in {}",
+                 DataFile::Path(LocaleName(locale)), LocaleName(replacement));
+    locale = replacement;
+    Settings::SetInt(kLanguageSetting, static_cast<int>(locale));
+    Settings::Save();
+    return;
+  }
 }
 
 // A damaged file ends the game, which cannot speak to the player without it; its texts stay empty,

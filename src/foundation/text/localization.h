@@ -40,9 +40,10 @@ class Localization {
   }
   static bool Contains(std::string_view key);
 
-  // Takes the stored language or, on a first run, the device's.
+  // Takes the stored language or, on a first run, the device's; a language without its file is
+  // replaced as on a first run.
   void SetLocalLanguage();
-  // Stores the choice and loads its texts.
+  // Stores the choice, or what replaces it when it has no file, and loads its texts.
   void SetLanguage(Locale language);
   void LoadLanguage();
   // Replaces the texts by the key=value lines of `data`.
@@ -52,6 +53,8 @@ class Localization {
  private:
   // Null when no language file has ever been found.
   const Table* LoadedTable();
+  // Where `locale` has no file, the language of a first run that has one, kept for later starts.
+  void ReplaceWithoutFile();
 
   Locale locale = Locale::System;
   std::optional<Table> langData;
