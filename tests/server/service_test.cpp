@@ -535,6 +535,35 @@ TEST_F(ServiceTest, TheNameIsChosenOnceAndAHerosIconTakesAHundredWins) {
   EXPECT_EQ(me.Send("rankList", {{"hero", 5}})["my"]["name"], "열두글자까지는괜찮습니다");
 }
 
+// What cannot be seen would show in the rankings as nothing, or would turn the text around it.
+TEST_F(ServiceTest, ANameMustShowAsItself) {
+  const struct {
+    const char* name;
+    bool accepted;
+  } kNames[] = {
+      {"Zoë", true},
+      {"日本 語", true},
+      {"a\u00a0b", true},
+      {"\U0001F642", true},
+      {"\u200b", false},
+      {"\ufeff", false},
+      {"\u200b\u3000\ufeff", false},
+      {"Ann\u202e", false},
+      {"a\u2028b", false},
+      {"a\u2029b", false},
+      {"soft\u00adly", false},
+      {"\u2066x\u2069", false},
+      {"\u0600", false},
+      {"a\U000E0041", false},
+  };
+  for (const auto& [name, accepted] : kNames) {
+    Player player = NewPlayer();
+    player.Login(name);
+    EXPECT_EQ(player.Code("userName", {{"name", name}}), accepted ? 200 : 400) << name;
+    EXPECT_EQ(player.Info()["user"]["name"] == name, accepted) << name;
+  }
+}
+
 TEST_F(ServiceTest, AStoreFailureIsAnHttpErrorAndRollsBack) {
   const std::string claim = Json{{"usn", me.usn}, {"key", me.key}, {"id", "p1"}}.dump();
   Database saboteur(StoreFile());
