@@ -11,6 +11,7 @@
 #include "server/certificate.h"
 #include "server/connection_deadlines.h"
 #include "server/service.h"
+#include "server/tls_policy.h"
 
 namespace kv {
 namespace {
@@ -51,6 +52,7 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
 void Configure(httplib::SSLServer& https, Server::Service& service,
                Server::ConnectionDeadlines& deadlines, socket_t& listening) {
   https.new_task_queue = [&deadlines] { return deadlines.NewQueue(kThreads); };
+  Server::HoldTlsPolicy(*https.ssl_context());
   Server::ConnectionDeadlines::Watch(*https.ssl_context());
   https.set_logger([](const httplib::Request& /*request*/, const httplib::Response& /*response*/) {
     Server::ConnectionDeadlines::ReplySent();

@@ -69,6 +69,23 @@ Outcome Run(const Route& route, Call& call) {
   return outcome;
 }
 
+// The figures that the refusals below give.
+static_assert(Service::kMaxBodyBytes == 64 * 1024 && kMaxWireDepth == 32);
+
+// The body must be one JSON object, of at most kMaxBodyBytes and kMaxWireDepth levels, in UTF-8:
+// a refusal says which of these it is not.
+std::optional<Outcome> BodyRefusal(std::string_view body, Json& request) {
+  if (body.size() > Service::kMaxBodyBytes) return Malformed("the body is longer than 64 KiB");
+  switch (ReadWireJson(body, request)) {
+    case WireFault::None: break;
+    case WireFault::NotUtf8: return Malformed("the body is not UTF-8");
+    case WireFault::NotJson: return Malformed("the body is not JSON");
+    case WireFault::TooDeep: return Malformed("the body is nested deeper than 32 levels");
+  }
+  if (!request.is_object()) return Malformed("the body is not one JSON object");
+  return std::nullopt;
+}
+
 Json Envelope(Outcome outcome) { return {{"code", outcome.code}, {"msg", outcome.message}}; }
 
 Service::Response Reply(const Json& reply) {
@@ -100,8 +117,8 @@ Service::Response Service::Answer(std::string_view path, std::string_view body) 
   if (route == std::end(kRoutes)) return {kHttpNotFound};
 
   Json request;
-  if (body.size() > kMaxBodyBytes || !ParseWireJson(body, request) || !request.is_object()) {
-    return Reply(Envelope(Malformed("the body must be one JSON object of at most 64 KiB")));
+  if (const std::optional<Outcome> refusal = BodyRefusal(body, request)) {
+    return Reply(Envelope(*refusal));
   }
 
   const std::scoped_lock lock(mutex);

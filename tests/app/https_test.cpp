@@ -1,5 +1,7 @@
 // The real client over real TLS, against the local server.
+#include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -174,6 +176,45 @@ TEST_F(HttpsTest, TheGameEndsOnAnUntrustedServerAndStillOffersARetryWhenItIsUnre
   EXPECT_TRUE(Runtime::IsQuitting());
   EXPECT_THAT(codes, ElementsAre(200));
   Http::SetClient(nullptr);
+}
+
+// A server of the test's own that speaks only what it is given, at security level 0, so that only
+// the client's own policy refuses it.
+TEST_F(HttpsTest, RefusesOldTlsAndSuitesWithoutForwardSecrecyOrAeadWhateverTheServerOffers) {
+  const struct {
+    const char* name;
+    int newestVersion;
+    const char* suites;  // Of TLS 1.2 and below.
+    bool accepted;
+  } kServers[] = {
+      {"TLS 1.1", TLS1_1_VERSION, "ALL@SECLEVEL=0", false},
+      {"TLS 1.2 with CBC suites only", TLS1_2_VERSION,
+       "ECDHE-ECDSA-AES128-SHA:ECDHE-ECDSA-AES256-SHA:ECDHE-ECDSA-AES128-SHA256@SECLEVEL=0", false},
+      {"TLS 1.2 with AES-GCM", TLS1_2_VERSION, "ECDHE-ECDSA-AES128-GCM-SHA256@SECLEVEL=0", true},
+  };
+  const std::filesystem::path key = trusting.caFile.parent_path() / "key.pem";
+  for (const auto& offer : kServers) {
+    SCOPED_TRACE(offer.name);
+    httplib::SSLServer lax(trusting.caFile.c_str(), key.c_str());
+    SSL_CTX* context = lax.ssl_context();
+    SSL_CTX_set_security_level(context, 0);
+    SSL_CTX_set_min_proto_version(context, TLS1_VERSION);
+    SSL_CTX_set_max_proto_version(context, offer.newestVersion);
+    ASSERT_EQ(SSL_CTX_set_cipher_list(context, offer.suites), 1);
+    lax.Post("/main/version", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content("{}", "application/json");
+    });
+    const int port = lax.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::jthread listening([&lax] { lax.listen_after_bind(); });
+    while (!lax.is_running()) std::this_thread::yield();
+
+    const HttpResponse response =
+        Fetch(fmt::format("https://127.0.0.1:{}/main/version", port), trusting);
+    EXPECT_EQ(response.Failed(), !offer.accepted) << response.error;
+    EXPECT_FALSE(response.isUntrusted);
+    lax.stop();
+  }
 }
 
 TEST_F(HttpsTest, GivesUpOnAServerThatNeverAnswers) {

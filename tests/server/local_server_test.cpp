@@ -437,6 +437,36 @@ TEST(LocalServerTest, ConnectionsKeptOpenAndBusyMakeRoomForANewClientBesideStall
   EXPECT_LT(SecondsToAnswerANewClient(*server), kAnswerWithinSeconds);
 }
 
+// As a client under a lax system configuration would offer them: security level 0 lets TLS 1.0 and
+// 1.1 and every suite through, so that only the server's own policy refuses them.
+TEST(LocalServerTest, RefusesOldTlsAndSuitesWithoutForwardSecrecyOrAeadWhateverTheClientOffers) {
+  const ServerToStall target;
+  ASSERT_NE(target.server, nullptr) << target.error;
+  const struct {
+    const char* name;
+    int newestVersion;
+    const char* suites;  // Of TLS 1.2 and below; TLS 1.3 is not offered.
+    bool accepted;
+  } kClients[] = {
+      {"TLS 1.1", TLS1_1_VERSION, "ALL@SECLEVEL=0", false},
+      {"TLS 1.2 with CBC suites only", TLS1_2_VERSION,
+       "ECDHE-ECDSA-AES128-SHA:ECDHE-ECDSA-AES256-SHA:ECDHE-ECDSA-AES128-SHA256@SECLEVEL=0", false},
+      {"TLS 1.2 with AES-GCM", TLS1_2_VERSION, "ECDHE-ECDSA-AES128-GCM-SHA256@SECLEVEL=0", true},
+      {"TLS 1.2 with ChaCha20", TLS1_2_VERSION, "ECDHE-ECDSA-CHACHA20-POLY1305@SECLEVEL=0", true},
+  };
+  for (const auto& client : kClients) {
+    SCOPED_TRACE(client.name);
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> lax{SSL_CTX_new(TLS_client_method()),
+                                                                SSL_CTX_free};
+    SSL_CTX_set_security_level(lax.get(), 0);
+    SSL_CTX_set_min_proto_version(lax.get(), TLS1_VERSION);
+    SSL_CTX_set_max_proto_version(lax.get(), client.newestVersion);
+    ASSERT_EQ(SSL_CTX_set_cipher_list(lax.get(), client.suites), 1);
+    HandConnection connection(target.server->Port());
+    EXPECT_EQ(connection.Secure(*lax), client.accepted);
+  }
+}
+
 TEST(LocalServerTest, OneServerKeepsItsFolderAndTheOthersAreRefusedWithOneLine) {
   const TempFolder folder;
   const std::string taken = fmt::format(

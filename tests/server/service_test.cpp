@@ -189,9 +189,35 @@ TEST_F(ServiceTest, ARefusalCarriesOnlyItsCodeAndChangesNothing) {
     EXPECT_EQ(reply["code"], code) << operation << body;
     EXPECT_EQ(reply.size(), 2) << operation << body;
   }
-  const std::string deep = "{\"a\":" + std::string(9000, '[') + std::string(9000, ']') + "}";
-  for (const std::string& body : {std::string(), std::string("[]"), std::string("{\"a\""), deep}) {
-    EXPECT_EQ(Post("version", body)["code"], 400);
+  // Levels counted with the object around them; a body of its limit exactly is taken.
+  const auto nested = [](size_t levels) {
+    return "{\"a\":" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+  };
+  const auto sized = [](size_t bytes) { return "{\"a\":\"" + std::string(bytes - 8, 'x') + "\"}"; };
+  const struct {
+    std::string body;
+    const char* message;
+  } kBodies[] = {
+      {"", "the body is not JSON"},
+      {"{\"a\"", "the body is not JSON"},
+      {"{} {}", "the body is not JSON"},
+      {"[]", "the body is not one JSON object"},
+      {"\"{}\"", "the body is not one JSON object"},
+      {nested(33), "the body is nested deeper than 32 levels"},
+      {nested(9000), "the body is nested deeper than 32 levels"},
+      {sized(64 * 1024 + 1), "the body is longer than 64 KiB"},
+      {"{\"a\":\"\xff\"}", "the body is not UTF-8"},
+      {"\xfe{}", "the body is not UTF-8"},
+      {"{\"a\":\"\xc0\xaf\"}", "the body is not UTF-8"},      // An overlong '/'.
+      {"{\"a\":\"\xed\xa0\x80\"}", "the body is not UTF-8"},  // A surrogate.
+      {"{\"a\":\"\xe6\x97\"}", "the body is not UTF-8"},      // Cut short.
+      {nested(32), "ok"},
+      {sized(64 * 1024), "ok"},
+  };
+  for (const auto& [body, message] : kBodies) {
+    const Json reply = Post("version", body);
+    EXPECT_EQ(reply["msg"], message) << body.substr(0, 40);
+    EXPECT_EQ(reply["code"], reply["msg"] == "ok" ? 200 : 400) << body.substr(0, 40);
   }
   EXPECT_EQ(service->Answer("/main/questList", "{}").status, 404);
   EXPECT_EQ(Snapshot(), before);
@@ -507,6 +533,35 @@ TEST_F(ServiceTest, TheNameIsChosenOnceAndAHerosIconTakesAHundredWins) {
   }
   EXPECT_EQ(me.Code("userIcon", {{"icon", 9}}), 200);
   EXPECT_EQ(me.Send("rankList", {{"hero", 5}})["my"]["name"], "열두글자까지는괜찮습니다");
+}
+
+// What cannot be seen would show in the rankings as nothing, or would turn the text around it.
+TEST_F(ServiceTest, ANameMustShowAsItself) {
+  const struct {
+    const char* name;
+    bool accepted;
+  } kNames[] = {
+      {"Zoë", true},
+      {"日本 語", true},
+      {"a\u00a0b", true},
+      {"\U0001F642", true},
+      {"\u200b", false},
+      {"\ufeff", false},
+      {"\u200b\u3000\ufeff", false},
+      {"Ann\u202e", false},
+      {"a\u2028b", false},
+      {"a\u2029b", false},
+      {"soft\u00adly", false},
+      {"\u2066x\u2069", false},
+      {"\u0600", false},
+      {"a\U000E0041", false},
+  };
+  for (const auto& [name, accepted] : kNames) {
+    Player player = NewPlayer();
+    player.Login(name);
+    EXPECT_EQ(player.Code("userName", {{"name", name}}), accepted ? 200 : 400) << name;
+    EXPECT_EQ(player.Info()["user"]["name"] == name, accepted) << name;
+  }
 }
 
 TEST_F(ServiceTest, AStoreFailureIsAnHttpErrorAndRollsBack) {

@@ -1,6 +1,7 @@
 #include "foundation/tables/text_parsing.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace kv::TextParsing {
 namespace {
@@ -54,6 +55,38 @@ std::vector<std::string_view> Lines(std::string_view text) {
     if (text.starts_with('\n')) text.remove_prefix(1);
   }
   return lines;
+}
+
+std::optional<char32_t> TakeCodePoint(std::string_view& text) {
+  // The least code point that each length may hold, so that no shorter form would do.
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  constexpr char32_t kLast = 0x10FFFF;
+  constexpr char32_t kFirstSurrogate = 0xD800, kLastSurrogate = 0xDFFF;
+  if (text.empty()) return std::nullopt;
+  const auto lead = static_cast<unsigned char>(text.front());
+  const int length = lead < 0x80 ? 1 : std::countl_one(lead);
+  // A lead byte of one leading 1 is a continuation, and one of five or more was never allowed.
+  const bool sound = lead < 0x80 || (length >= 2 && length <= 4);
+  if (!sound || text.size() < static_cast<size_t>(length)) return std::nullopt;
+  char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    code = code << 6 | (next & 0x3F);
+  }
+  if (code < kLeast[length] || code > kLast ||
+      (code >= kFirstSurrogate && code <= kLastSurrogate)) {
+    return std::nullopt;
+  }
+  text.remove_prefix(length);
+  return code;
+}
+
+bool IsUtf8(std::string_view text) {
+  while (!text.empty()) {
+    if (!TakeCodePoint(text)) return false;
+  }
+  return true;
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

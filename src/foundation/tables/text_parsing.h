@@ -20,6 +20,12 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 // The lines, whether they end in LF, CR LF or CR, without their ends.
 std::vector<std::string_view> Lines(std::string_view text);
 
+// Takes the first code point off the front of UTF-8 `text`. None, with `text` left as it was, when
+// it is empty or begins with what is not well-formed UTF-8: a sequence cut short, an overlong
+// form, a surrogate, or a number beyond U+10FFFF.
+std::optional<char32_t> TakeCodePoint(std::string_view& text);
+bool IsUtf8(std::string_view text);
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 // Two lower-case digits for each byte.
 std::string ToHex(std::string_view bytes);

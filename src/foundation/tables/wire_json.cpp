@@ -1,6 +1,7 @@
 #include "foundation/tables/wire_json.h"
 
 #include "engine/core/json.h"
+#include "foundation/tables/text_parsing.h"
 
 namespace kv {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 class Builder final : public nlohmann::json_sax<Json> {
  public:
   Json root;
+  bool tooDeep = false;
 
   bool null() override { return Add(nullptr); }
   bool boolean(bool value) override { return Add(value); }
@@ -35,7 +37,8 @@ class Builder final : public nlohmann::json_sax<Json> {
 
   bool Open(Json container) {
     open.push_back({std::move(container), {}});
-    return open.size() <= kMaxWireDepth;
+    tooDeep = open.size() > kMaxWireDepth;
+    return !tooDeep;
   }
 
   bool Close() {
@@ -60,11 +63,15 @@ class Builder final : public nlohmann::json_sax<Json> {
 
 }  // namespace
 
-bool ParseWireJson(std::string_view text, Json& document) {
+WireFault ReadWireJson(std::string_view text, Json& document) {
+  // The parser checks only the bytes within strings, and tells any other as bad syntax.
+  if (!TextParsing::IsUtf8(text)) return WireFault::NotUtf8;
   Builder builder;
-  if (!Json::sax_parse(text, &builder)) return false;
+  if (!Json::sax_parse(text, &builder)) {
+    return builder.tooDeep ? WireFault::TooDeep : WireFault::NotJson;
+  }
   document = std::move(builder.root);
-  return true;
+  return WireFault::None;
 }
 
 }  // namespace kv

@@ -67,15 +67,34 @@ void DealDailyQuests(Account& account, int64_t day) {
   }
 }
 
-// `name` is valid UTF-8: the JSON parser accepts nothing else.
+struct CodeRange {
+  char32_t first, last;
+};
+
+// Characters that show as nothing, or change how those around them show: Unicode's controls (Cc),
+// format characters (Cf) and line and paragraph separators (Zl, Zp), as of Unicode 15.
+constexpr CodeRange kUnseen[] = {
+    {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},
+    {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
+    {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
+    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
+    {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
+
+bool IsUnseen(char32_t code) {
+  return std::ranges::any_of(kUnseen, [code](const CodeRange& range) {
+    return code >= range.first && code <= range.last;
+  });
+}
+
+// A name must show as itself in every list: none of its characters may be unseen, and it may not
+// be blank.
 bool IsAcceptableName(std::string_view name) {
   int codePoints = 0;
-  unsigned char previous = 0;
-  for (unsigned char byte : name) {
-    const bool isControl = byte < 0x20 || byte == 0x7f || (previous == 0xc2 && byte < 0xa0);
-    if (isControl) return false;
-    if ((byte & 0xc0) != 0x80) ++codePoints;
-    previous = byte;
+  for (std::string_view rest = name; !rest.empty(); ++codePoints) {
+    const std::optional<char32_t> code = TextParsing::TakeCodePoint(rest);
+    if (!code || IsUnseen(*code)) return false;
   }
   return codePoints <= Rules::kMaxNameLength && !TextParsing::IsBlank(name) &&
          !name.starts_with(Rules::kDefaultNamePrefix);
