@@ -138,6 +138,8 @@ httplib::Server::HandlerResponse TellCause(const httplib::Request& /*request*/,
   }
   const std::string cause = CauseOf(response.status);
   if (!response.body.empty() || cause.empty()) return httplib::Server::HandlerResponse::Unhandled;
+  // A head that was not read in whole ends its connection.
+  response.set_header("Connection", "close");
   response.set_content(Refusal(response.status, cause).body, "application/json");
   return httplib::Server::HandlerResponse::Handled;
 }
@@ -170,6 +172,7 @@ void Configure(Server::HttpsServer& https, Server::Service& service,
     }
     // Its body, if any, is not read.
     Server::HttpsServer::EndAfterReply();
+    response.set_header("Connection", "close");
     response.status = 404;
     return httplib::Server::HandlerResponse::Handled;
   });
