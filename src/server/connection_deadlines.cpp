@@ -17,6 +17,7 @@ struct ConnectionDeadlines::Connection {
   Clock::time_point deadline = Clock::time_point::max();
   // Its reply is the last: another connection was waiting for a thread when its request was read.
   bool last = false;
+  bool cut = false;
   // A copy of the connection's socket, so that its number cannot pass to another connection while
   // it may still be cut. -1 until the handshake begins.
   int socket = -1;
@@ -89,6 +90,12 @@ void ConnectionDeadlines::ReplySent() {
   current->owner.Extend(*current, current->last ? now : now + current->owner.allowance);
 }
 
+bool ConnectionDeadlines::TimedOut() {
+  if (current == nullptr) return false;
+  const std::lock_guard lock(current->owner.mutex);
+  return current->cut;
+}
+
 void ConnectionDeadlines::Serve(const std::function<void()>& serve, Clock::time_point accepted) {
   --waiting;
   Connection connection{.owner = *this, .accepted = accepted};
@@ -141,6 +148,7 @@ void ConnectionDeadlines::CutWhenDue() {
         // Reading ends as if the client had gone, so the worker gives up at once; a reply that it
         // still writes is not lost to a broken pipe.
         shutdown(connection->socket, SHUT_RD);
+        connection->cut = true;
         connection->deadline = Clock::time_point::max();
       } else {
         next = std::min(next, connection->deadline);

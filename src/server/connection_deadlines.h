@@ -47,6 +47,8 @@ class ConnectionDeadlines {
   // For after a reply: the connection's next request has the allowance from now, or the connection
   // ends now if its request was told that it would.
   static void ReplySent();
+  // True once the connection's deadline has cut it: what it has not sent by then never came.
+  static bool TimedOut();
 
  private:
   class Queue;

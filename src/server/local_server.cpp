@@ -3,13 +3,20 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <openssl/ssl.h>
+
 #include <atomic>
+#include <charconv>
 #include <ctime>
+#include <limits>
 #include <thread>
+#include <variant>
 
 #include "engine/core/folder_claim.h"
+#include "engine/core/json.h"
 #include "server/certificate.h"
 #include "server/connection_deadlines.h"
+#include "server/https_server.h"
 #include "server/service.h"
 #include "server/tls_policy.h"
 
@@ -31,29 +38,120 @@ constexpr time_t kIdleSeconds = 1;
 // The handshake and each request must be whole within this, counted from the accept or from the
 // reply before, so that a client that stalls keeps a thread from the others only briefly.
 constexpr auto kRequestAllowance = std::chrono::seconds(2);
-// A body that is too large is still read, up to this much, so that its sender hears the refusal.
+// A body that is too large is still read, up to this much, so that its sender hears the refusal;
+// one that says it is longer is refused unread.
 constexpr size_t kMaxReadBytes = 16 << 20;
+
+// HTTP's, for requests that the server refuses before the service sees them.
+constexpr int kBadRequest = 400;
+constexpr int kTimedOut = 408;
+constexpr int kLengthRequired = 411;
+constexpr int kBodyTooLarge = 413;
+constexpr int kRequestLineTooLong = 414;
+constexpr int kHeadersTooLarge = 431;
 
 int64_t SystemClock() { return std::time(nullptr); }
 
-// Keeps one byte more than is allowed, which is enough for the service to refuse it.
-std::string ReadBody(const httplib::Request& request, const httplib::ContentReader& read) {
-  if (request.is_multipart_form_data()) return {};
-  std::string body;
-  size_t total = 0;
-  const bool complete = read([&](const char* bytes, size_t length) {
-    body.append(bytes, std::min(length, Server::Service::kMaxBodyBytes + 1 - body.size()));
-    total += length;
-    return total <= kMaxReadBytes;
-  });
-  return complete ? body : std::string();
+// A request's answer from the server itself, with the JSON that the service answers with.
+Server::Service::Response Refusal(int status, std::string_view cause) {
+  return {status, Json{{"code", status}, {"msg", cause}}.dump()};
 }
 
-void Configure(httplib::SSLServer& https, Server::Service& service,
+// The body's length as the request gives it, or the refusal of the request. The library would
+// otherwise wait for a body that has no length until the deadline, take a sign or saturate a
+// number out of range, or read chunks and their trailers without a bound.
+std::variant<size_t, Server::Service::Response> BodyLength(const httplib::Request& request) {
+  if (request.has_header("Transfer-Encoding") || !request.has_header("Content-Length")) {
+    return Refusal(kLengthRequired, "a request must give the length of its body in Content-Length");
+  }
+  if (request.get_header_value_count("Content-Length") > 1) {
+    return Refusal(kBadRequest, "a request must give one Content-Length");
+  }
+  // Digits alone: no sign, no space, no other base.
+  const std::string text = request.get_header_value("Content-Length");
+  uint64_t length = 0;
+  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), length);
+  if (fault != std::errc() || end != text.data() + text.size() ||
+      length > std::numeric_limits<int64_t>::max()) {
+    return Refusal(kBadRequest, "Content-Length must be a decimal number from 0 to 2^63 - 1");
+  }
+  if (length > kMaxReadBytes) {
+    return Refusal(kBodyTooLarge,
+                   fmt::format("a body must be at most {} MiB", kMaxReadBytes >> 20));
+  }
+  return static_cast<size_t>(length);
+}
+
+// The body, of which one byte more than is allowed is kept, which is enough for the service to
+// refuse it; or the refusal of the request when its body does not come in whole.
+std::variant<std::string, Server::Service::Response> ReadBody(const httplib::Request& request,
+                                                              const httplib::ContentReader& read) {
+  const auto length = BodyLength(request);
+  if (const auto* refusal = std::get_if<Server::Service::Response>(&length)) return *refusal;
+  // The library reads such a body only into parts of its own, and the service takes none: it is
+  // left unread.
+  if (request.is_multipart_form_data()) {
+    Server::HttpsServer::EndAfterReply();
+    return std::string();
+  }
+  std::string body;
+  size_t received = 0;
+  const bool whole = read([&](const char* bytes, size_t size) {
+    body.append(bytes, std::min(size, Server::Service::kMaxBodyBytes + 1 - body.size()));
+    received += size;
+    return true;
+  });
+  if (whole && received == std::get<size_t>(length)) return body;
+  if (Server::ConnectionDeadlines::TimedOut()) {
+    return Refusal(kTimedOut, fmt::format("the body did not come in whole within {} s",
+                                          kRequestAllowance.count()));
+  }
+  return Refusal(kBadRequest, "the body ended before its Content-Length");
+}
+
+// The cause of a refusal of the library's, which reads the request's head before any handler.
+std::string CauseOf(int status) {
+  using Server::HttpsServer;
+  switch (status) {
+    case kBadRequest: return "the request line or a header cannot be read";
+    case kTimedOut:
+      return fmt::format("the request did not come in whole within {} s",
+                         kRequestAllowance.count());
+    case kRequestLineTooLong:
+      return fmt::format("the request line is longer than {} KiB",
+                         HttpsServer::kMaxRequestLineBytes >> 10);
+    case kHeadersTooLarge:
+      return fmt::format("a request may have at most {} headers, of at most {} KiB together",
+                         HttpsServer::kMaxHeaders, HttpsServer::kMaxHeadBytes >> 10);
+    default: return {};
+  }
+}
+
+// The library refuses a request whose head cannot be read, or is too long, before any handler:
+// each is told its cause as the service tells its own.
+httplib::Server::HandlerResponse TellCause(const httplib::Request& /*request*/,
+                                           httplib::Response& response) {
+  if (Server::HttpsServer::HeadersTooLarge()) {
+    response.status = kHeadersTooLarge;
+  } else if (response.body.empty() && Server::ConnectionDeadlines::TimedOut()) {
+    response.status = kTimedOut;
+  }
+  const std::string cause = CauseOf(response.status);
+  if (!response.body.empty() || cause.empty()) return httplib::Server::HandlerResponse::Unhandled;
+  // A head that was not read in whole ends its connection.
+  response.set_header("Connection", "close");
+  response.set_content(Refusal(response.status, cause).body, "application/json");
+  return httplib::Server::HandlerResponse::Handled;
+}
+
+void Configure(Server::HttpsServer& https, Server::Service& service,
                Server::ConnectionDeadlines& deadlines, socket_t& listening) {
   https.new_task_queue = [&deadlines] { return deadlines.NewQueue(kThreads); };
   Server::HoldTlsPolicy(*https.ssl_context());
   Server::ConnectionDeadlines::Watch(*https.ssl_context());
+  // A connection cut by its deadline reads as ended by the client, rather than as a fault of its
+  // TLS, so that it is still answered, and told goodbye.
+  SSL_CTX_set_options(https.ssl_context(), SSL_OP_IGNORE_UNEXPECTED_EOF);
   https.set_logger([](const httplib::Request& /*request*/, const httplib::Response& /*response*/) {
     Server::ConnectionDeadlines::ReplySent();
   });
@@ -72,17 +170,28 @@ void Configure(httplib::SSLServer& https, Server::Service& service,
     if (request.method == "POST" && request.path.size() <= kMaxPathLength) {
       return httplib::Server::HandlerResponse::Unhandled;
     }
+    // Its body, if any, is not read.
+    Server::HttpsServer::EndAfterReply();
+    response.set_header("Connection", "close");
     response.status = 404;
     return httplib::Server::HandlerResponse::Handled;
   });
   https.Post("[^]*", [&service](const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& read) {
-    const std::string body = ReadBody(request, read);
-    if (Server::ConnectionDeadlines::RequestRead()) response.set_header("Connection", "close");
-    const Server::Service::Response answer = service.Answer(request.path, body);
+    const auto body = ReadBody(request, read);
+    const bool refused = std::holds_alternative<Server::Service::Response>(body);
+    // What is left of a refused request cannot be told from the next one.
+    if (refused) Server::HttpsServer::EndAfterReply();
+    if (Server::ConnectionDeadlines::RequestRead() || refused) {
+      response.set_header("Connection", "close");
+    }
+    const Server::Service::Response answer =
+        refused ? std::get<Server::Service::Response>(body)
+                : service.Answer(request.path, std::get<std::string>(body));
     response.status = answer.status;
     response.set_content(answer.body, "application/json");
   });
+  https.set_error_handler(httplib::Server::HandlerWithResponse(TellCause));
 }
 
 // Where a file really lies, once the links that lead to it, and to its folders, are followed.
@@ -146,7 +255,7 @@ struct LocalServer::Running {
   std::unique_ptr<Server::Service> service;
   std::filesystem::path certificate;
   Server::ConnectionDeadlines deadlines;  // Before the server, whose workers it must outlast.
-  httplib::SSLServer https;
+  Server::HttpsServer https;
   socket_t listening = INVALID_SOCKET;
   int port = 0;
   std::atomic<bool> ended = false;

@@ -71,8 +71,12 @@ class HandConnection {
     }
   }
 
-  // The body of the next reply over TLS; empty when the connection ends first.
-  std::string ReplyBody() {
+  struct Reply {
+    int status = 0;  // 0 when the connection ends first.
+    std::string body;
+  };
+  // The next reply over TLS.
+  Reply NextReply() {
     constexpr std::string_view kLength = "Content-Length: ";
     std::string reply;
     for (char bytes[4096];;) {
@@ -80,12 +84,23 @@ class HandConnection {
       const size_t length = reply.find(kLength);
       if (head != std::string::npos && length < head) {
         const size_t bodyLength = std::stoul(reply.substr(length + kLength.size()));
-        if (reply.size() >= head + 4 + bodyLength) return reply.substr(head + 4, bodyLength);
+        if (reply.size() >= head + 4 + bodyLength) {
+          return {std::stoi(reply.substr(reply.find(' ') + 1)), reply.substr(head + 4, bodyLength)};
+        }
       }
       const int read = SSL_read(tls, bytes, sizeof bytes);
       if (read <= 0) return {};
       reply.append(bytes, read);
     }
+  }
+  // The body of the next reply over TLS; empty when the connection ends first.
+  std::string ReplyBody() { return NextReply().body; }
+
+  // True when the server ends the connection next, with TLS's own goodbye.
+  bool EndsCleanly() {
+    char byte = 0;
+    const int read = SSL_read(tls, &byte, 1);
+    return read <= 0 && SSL_get_error(tls, read) == SSL_ERROR_ZERO_RETURN;
   }
 
  private:
@@ -465,6 +480,76 @@ TEST(LocalServerTest, RefusesOldTlsAndSuitesWithoutForwardSecrecyOrAeadWhateverT
     HandConnection connection(target.server->Port());
     EXPECT_EQ(connection.Secure(*lax), client.accepted);
   }
+}
+
+// A request whose head or length the server will not take is answered with its own cause, at once
+// unless its body is still to come, and its connection then ends cleanly, since the rest of it
+// cannot be told from a next request.
+TEST(LocalServerTest, ARequestBeyondTheBoundsOfItsHeadOrLengthIsAnsweredWithItsCauseAndEnds) {
+  using namespace std::chrono_literals;
+  const ServerToStall target;
+  ASSERT_NE(target.server, nullptr) << target.error;
+  const auto headers = [](int count, size_t bytes) {
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+      lines += fmt::format("X-{}: {}\r\n", i, std::string(bytes, 'a'));
+    return lines;
+  };
+  const std::string line = "POST /main/version HTTP/1.1\r\n";
+  struct Case {
+    const char* name;
+    std::string sent;  // Nothing follows it.
+    int status;
+    const char* cause;
+    bool atOnce = true;
+  };
+  const Case cases[] = {
+      {"101 headers", line + headers(101, 1), 431, "at most 100 headers"},
+      {"17 KiB of headers", line + headers(3, 6000), 431, "16 KiB"},
+      {"a header of 9 KiB", line + headers(1, 9000), 431, "16 KiB"},
+      {"a request line of 9 KiB", "POST /" + std::string(9000, 'a'), 414, "8 KiB"},
+      {"no length", line + "\r\n{}", 411, "Content-Length"},
+      {"chunks", line + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 411,
+       "Content-Length"},
+      {"a negative length", line + "Content-Length: -1\r\n\r\n{}", 400, "decimal number"},
+      {"a length of 2^63", line + "Content-Length: 9223372036854775808\r\n\r\n{}", 400,
+       "decimal number"},
+      {"a length beyond 2^64", line + "Content-Length: 18446744073709551617\r\n\r\n{}", 400,
+       "decimal number"},
+      {"two lengths", line + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400,
+       "one Content-Length"},
+      {"a length of 17 MiB", line + "Content-Length: 17825792\r\n\r\n{}", 413, "16 MiB"},
+      {"a body shorter than its length", line + "Content-Length: 10\r\n\r\n{}", 408, "within 2 s",
+       false},
+      {"a head cut short", line + "Content-Length: 2\r\n", 408, "within 2 s", false},
+  };
+  for (const Case& refused : cases) {
+    SCOPED_TRACE(refused.name);
+    HandConnection connection(target.server->Port());
+    ASSERT_TRUE(connection.Secure(*target.tls));
+    const auto sent = std::chrono::steady_clock::now();
+    connection.Send(refused.sent);
+    const HandConnection::Reply reply = connection.NextReply();
+    const auto waited = std::chrono::steady_clock::now() - sent;
+    EXPECT_EQ(reply.status, refused.status);
+    ASSERT_FALSE(reply.body.empty());
+    const Json body = Json::parse(reply.body);
+    EXPECT_EQ(body["code"], refused.status);
+    EXPECT_THAT(body["msg"].get<std::string>(), testing::HasSubstr(refused.cause));
+    EXPECT_LT(waited, refused.atOnce ? 1s : 3s);
+    if (!refused.atOnce) {
+      EXPECT_GT(waited, 1500ms) << "answered before the deadline";
+    }
+    EXPECT_TRUE(connection.EndsCleanly());
+  }
+
+  // The bounds leave room: 100 headers, the length among them, are served.
+  HandConnection within(target.server->Port());
+  ASSERT_TRUE(within.Secure(*target.tls));
+  within.Send(line + headers(99, 100) + "Content-Length: 2\r\n\r\n{}");
+  const HandConnection::Reply reply = within.NextReply();
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(Json::parse(reply.body)["version"], "1.14");
 }
 
 TEST(LocalServerTest, OneServerKeepsItsFolderAndTheOthersAreRefusedWithOneLine) {
