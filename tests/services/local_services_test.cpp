@@ -124,6 +124,9 @@ TEST(LocalServices, ADamagedAccountsFileIsSetAsideByTheNextSignInAndNeverWritten
     EXPECT_NE(SignInAsGuest(services), "");
     EXPECT_FALSE(services.identity.Damage());
     EXPECT_EQ(ReadFile(found->setAsideAs), damage);
+    EXPECT_EQ(std::filesystem::status(found->setAsideAs).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "what it holds may still sign in";
   }
   EXPECT_EQ(ReadFile(file + ".damaged"), damages[0]) << "the first copy is not replaced";
   EXPECT_EQ(ReadFile(file + ".damaged-2"), damages[1]);

@@ -110,7 +110,12 @@ bool LocalAccounts::SetAside() {
                error.message());
     return false;
   }
-  if (!error) Log::Warning("The damaged {} is kept as {}", file.string(), aside.string());
+  if (!error) {
+    // What could be read of it may still sign in, and it may come from a build that let others
+    // read it.
+    fs::permissions(aside, fs::perms::owner_read | fs::perms::owner_write, unknown);
+    Log::Warning("The damaged {} is kept as {}", file.string(), aside.string());
+  }
   isDamaged = false;
   return true;
 }
