@@ -29,6 +29,8 @@ namespace {
 constexpr int kFirstSignOutCode = 600;
 constexpr int kLastSignOutCode = 604;
 constexpr int kUnreadableRecord = 520;
+// The server's store was moved or deleted while it ran, so nothing of the request was kept.
+constexpr int kStoreMoved = 521;
 constexpr int kRetry = 0;
 constexpr int kQuit = 1;
 constexpr int kServerClosed = 99;
@@ -78,6 +80,7 @@ std::unique_ptr<WebServer> instance;
 const GlobalReset kReset([] {
   instance.reset();
   WebServer::errorMsg.clear();
+  WebServer::madeStoreAnew.clear();
 });
 
 void TraceReply(const WSRequest& head) {
@@ -111,6 +114,7 @@ std::optional<std::vector<T>> ReadArray(const Json& array, T (*convert)(const Js
 }  // namespace
 
 std::string WebServer::errorMsg;
+std::string WebServer::madeStoreAnew;
 
 WebServer::WebServer() : serverIP(AppSettings::Current().serverAddress) { DistributeMethods(); }
 
@@ -200,7 +204,11 @@ void WebServer::ReceivePacket() {
     return;
   }
   if (head->code == kUnreadableRecord) {
-    EndOnUnreadableRecord();
+    EndOnStoreFault("msgRecordUnreadable");
+    return;
+  }
+  if (head->code == kStoreMoved) {
+    EndOnStoreFault("msgStoreMoved");
     return;
   }
   if (head->code == kNotWritten) {
@@ -280,9 +288,9 @@ void WebServer::ForceSignOut(const WSRequest& head) {
 }
 
 // Nothing can be done with the account, and signing out would cost a guest it for good: the game
-// ends, and the record stays as it was for whoever mends it.
-void WebServer::EndOnUnreadableRecord() {
-  errorMsg = Localization::GetString("msgRecordUnreadable");
+// ends, and the record, or the store that was moved, stays as it is for whoever mends it.
+void WebServer::EndOnStoreFault(std::string_view text) {
+  errorMsg = Localization::GetString(text);
   active = false;
   requestList.clear();
   if (ScreenHost::Get().IsTitleUp()) return;

@@ -101,6 +101,9 @@ class WebServer {
   int serverIndex = 0;
   // A fatal message that waits for the title screen to show it.
   static std::string errorMsg;
+  // Set by the wiring when the server inside the game made its store here at this start, though the
+  // sign-in names an account that it kept before: the title tells the player once.
+  static std::string madeStoreAnew;
 
   static WebServer& Singleton();
   // Dispatches at most one reply. Called once a frame; it never makes the instance.
@@ -204,7 +207,8 @@ class WebServer {
   void HoldNotWritten(WSRequest& head);
   void GiveUpNotWritten();
   void ForceSignOut(const WSRequest& head);
-  void EndOnUnreadableRecord();
+  // The record cannot be read, or the store has lost its place: `text` names the message.
+  void EndOnStoreFault(std::string_view text);
   // The server's certificate is not one that the game trusts: the game ends with that said.
   void EndOnUntrusted(const WSRequest& head);
   void AskPlayer();

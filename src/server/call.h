@@ -29,6 +29,9 @@ enum class Code {
   // The player's record in the store cannot be read. Nothing is changed, and the player stays
   // signed in, for signing out would cost a guest the account.
   UnreadableRecord = 520,
+  // The store's file was deleted, or another put in its place, while the server ran. Nothing was
+  // kept, and nothing will be until the server starts again on the file that its path leads to.
+  StoreMoved = 521,
 };
 
 // Any outcome but Done undoes whatever the operation changed or put in the reply.

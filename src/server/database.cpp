@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 namespace kv::Server {
@@ -14,6 +17,13 @@ namespace {
 
 // How long to wait for another process that is using the same file.
 constexpr int kBusyMilliseconds = 2000;
+
+// The device and inode that `file` leads to, or none when it leads nowhere.
+std::optional<std::pair<uint64_t, uint64_t>> Identity(const std::filesystem::path& file) {
+  struct stat found {};
+  if (stat(file.c_str(), &found) != 0) return std::nullopt;
+  return std::pair<uint64_t, uint64_t>(found.st_dev, found.st_ino);
+}
 
 }  // namespace
 
@@ -50,7 +60,7 @@ std::string Database::Rows::Text(int column) const {
   return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
 }
 
-Database::Database(const std::filesystem::path& file, IfMissing ifMissing) {
+Database::Database(const std::filesystem::path& file, IfMissing ifMissing) : file(file) {
   // SQLite would make the file readable by all. Its journals take on the file's mode.
   if (ifMissing == IfMissing::Make) {
     const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -58,6 +68,8 @@ Database::Database(const std::filesystem::path& file, IfMissing ifMissing) {
   }
   Check(sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr));
   if (!Failed()) sqlite3_busy_timeout(connection, kBusyMilliseconds);
+  // SQLite opens the file at once, so this is the file that it holds.
+  if (const auto identity = Identity(file)) std::tie(device, inode) = *identity;
 }
 
 Database::~Database() {
@@ -135,6 +147,11 @@ std::string Database::FolderCause() const {
     return "its folder cannot be written by this user";
   }
   return "its folder cannot be written";
+}
+
+bool Database::IsInPlace() const {
+  const auto identity = Identity(file);
+  return identity && identity->first == device && identity->second == inode;
 }
 
 std::string Database::FailureCause() const {

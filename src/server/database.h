@@ -86,6 +86,11 @@ class Database {
   // Why an Unwritable file cannot be written, in the system's words where it gave any.
   std::string FailureCause() const;
 
+  // Whether the file's path, with its links as they resolve now, still leads to the file that is
+  // open. Once the file is deleted or another put in its place, what is kept in the open one is
+  // lost with the run, though every change to it still succeeds.
+  bool IsInPlace() const;
+
  private:
   sqlite3_stmt* Prepare(const char* sql);
   void Check(int result);
@@ -96,6 +101,10 @@ class Database {
   std::string failure;
   int failureCode = 0;   // SQLite's extended result code; 0 for a failure that SQLite did not see.
   int failureErrno = 0;  // The system's, where SQLite read one for the failure.
+  // The open file's, as the path led to it when it was opened.
+  std::filesystem::path file;
+  uint64_t device = 0;
+  uint64_t inode = 0;
 };
 
 }  // namespace kv::Server

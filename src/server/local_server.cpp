@@ -254,6 +254,7 @@ struct LocalServer::Running {
   std::unique_ptr<FolderClaim> storeClaim;  // Of the store's own folder, when a link leads there.
   std::unique_ptr<Server::Service> service;
   std::filesystem::path certificate;
+  std::filesystem::path store;
   Server::ConnectionDeadlines deadlines;  // Before the server, whose workers it must outlast.
   Server::HttpsServer https;
   socket_t listening = INVALID_SOCKET;
@@ -281,6 +282,7 @@ std::unique_ptr<LocalServer> LocalServer::Start(Options options, std::string& er
 
   auto running =
       std::make_unique<Running>(std::move(claim), std::move(storeClaim), std::move(service), files);
+  running->store = store;
   Configure(running->https, *running->service, running->deadlines, running->listening);
   running->port = Bind(running->https, options.port);
   if (running->port == 0) {
@@ -302,5 +304,9 @@ std::string LocalServer::Address() const { return fmt::format("https://{}:{}", k
 int LocalServer::Port() const { return running->port; }
 
 std::filesystem::path LocalServer::CertificatePath() const { return running->certificate; }
+
+std::filesystem::path LocalServer::StorePath() const { return running->store; }
+
+bool LocalServer::MadeStore() const { return running->service->MadeStore(); }
 
 }  // namespace kv

@@ -35,6 +35,10 @@ class LocalServer {
   int Port() const;
   // The one certificate a client has to trust.
   std::filesystem::path CertificatePath() const;
+  // Where its accounts are kept.
+  std::filesystem::path StorePath() const;
+  // Whether the store was made at this start, for there was none at StorePath.
+  bool MadeStore() const;
 
  private:
   struct Running;

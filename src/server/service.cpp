@@ -93,8 +93,12 @@ Service::Response Reply(const Json& reply) {
 }
 
 // A store that its disk kept from taking the change is a refusal, which the player is told of and
-// may try again; any other failure of the store is the server's own.
+// may try again, and so is one that lost its place; any other failure of the store is the server's
+// own.
 Service::Response StoreFailure(const Store& store) {
+  if (store.WasMoved()) {
+    return Reply(Envelope({Code::StoreMoved, "the server's store was moved or deleted"}));
+  }
   if (!store.CouldNotWrite()) return {kHttpServerError};
   return Reply(Envelope({Code::NotWritten, "the server's store could not be written"}));
 }

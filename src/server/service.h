@@ -32,6 +32,8 @@ class Service {
 
   // `path` is "/main/" and an operation. Any thread may call this.
   Response Answer(std::string_view path, std::string_view body);
+  // Whether its store was made at this start, for there was none.
+  bool MadeStore() const { return store->IsNew(); }
 
  private:
   Service(Tables tables, Clock clock, uint64_t seed)

@@ -135,6 +135,7 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, int64_t no
   if (!exists && !Make(file, now, dice, error)) return nullptr;
 
   std::unique_ptr<Store> store(new Store(file, Database::IfMissing::Fail));
+  store->isNew = !exists;
   Database& database = store->database;
   if (const std::string damage = store->Damage(); !damage.empty()) {
     error = fmt::format(
@@ -170,6 +171,15 @@ bool Store::Make(const std::filesystem::path& file, int64_t now, Dice& dice, std
   std::error_code ignored;
   std::filesystem::remove(made, ignored);
   std::filesystem::remove(std::filesystem::path(made) += "-journal", ignored);
+
+  // A log left by a store that went while its server ran: SQLite would roll it into the new store,
+  // which would hold the pages of both. Without its store it holds nothing whole.
+  for (const char* leftover : {"-wal", "-shm"}) {
+    const std::filesystem::path log = std::filesystem::path(file) += leftover;
+    if (std::filesystem::remove(log, ignored)) {
+      Log::Warning("{} belonged to a store that is no longer there, and is removed", log.string());
+    }
+  }
 
   std::string failure;
   {
@@ -248,8 +258,17 @@ void Store::AddRival(int number, int64_t now, Dice& dice) {
 }
 
 bool Store::End(bool keepChanges) {
-  if (keepChanges) database.Commit();
+  // A change kept in a file that has lost its name would be answered, and then lost with the run.
+  wasMoved = keepChanges && !database.Failed() && !database.IsInPlace();
+  if (keepChanges && !wasMoved) database.Commit();
   database.Rollback();
+  if (wasMoved) {
+    Log::Error(
+        "The server's store {} was moved or deleted while the server ran: a request was refused, "
+        "and nothing of it kept",
+        file.string());
+    return false;
+  }
   if (CouldNotWrite()) {
     Log::Error("{}: a request was refused, and nothing of it kept", DiskFault(file, database));
   } else if (database.Failed()) {

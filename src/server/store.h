@@ -51,6 +51,12 @@ class Store {
   // After an End that was false: the store's disk is full or cannot be written. Nothing is wrong
   // with the request or with the file, and the same request may succeed once the disk takes it.
   bool CouldNotWrite() const;
+  // After an End that was false: the store's file was deleted, or another put in its place, while
+  // the server ran, so nothing was kept, for no start would find it in the file that is open.
+  bool WasMoved() const { return wasMoved; }
+  // Made at this start, for there was none.
+  bool IsNew() const { return isNew; }
+  const std::filesystem::path& File() const { return file; }
 
   // When the first season began.
   int64_t CreationTime() const { return creationTime; }
@@ -86,6 +92,8 @@ class Store {
   const std::filesystem::path file;
   Database database;
   int64_t creationTime = 0;
+  bool wasMoved = false;
+  bool isNew = false;
 };
 
 }  // namespace kv::Server

@@ -2,6 +2,7 @@
 
 #include "app/app_settings.h"
 #include "app/game_manager.h"
+#include "app/web_server.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -92,6 +93,10 @@ std::unique_ptr<Game> Game::Start(const GameOptions& options) {
   game->Connect(options);
 
   game->links = std::make_unique<Links>(options.engine.dataDir);
+  // A new store holds no account, so the one that the sign-in names would be made again, empty.
+  if (game->server && game->server->MadeStore() && game->links->local.identity.CurrentUser()) {
+    WebServer::madeStoreAnew = game->server->StorePath().string();
+  }
   GameObject* pump = GameObject::Create("Services");
   Scene::KeepAcrossScenes(*pump);
   pump->AddComponent<ServicePump>(game->links->local);

@@ -167,6 +167,9 @@ TEST_F(WebServerTest, OnTheTitleFailuresOnlyLeaveAMessage) {
   Server().UserInfo(Note());
   Reply(R"({"code":520})");
   EXPECT_EQ(WebServer::errorMsg, Localization::GetString("msgRecordUnreadable"));
+  Server().UserInfo(Note());
+  Reply(R"({"code":521})");
+  EXPECT_EQ(WebServer::errorMsg, Localization::GetString("msgStoreMoved"));
   Server().Version(Note());
   FailTransfer();
   EXPECT_EQ(WebServer::errorMsg, Localization::GetString("msgNetwork"));

@@ -1,5 +1,7 @@
 // The shop, the post box, the pass and the trophy road, played by touch.
 #include "app/web_server.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "foundation/model/game.h"
@@ -177,6 +179,30 @@ TEST_F(RewardsTest, APurchaseThatTheServersDiskCannotTakeSaysSoAndPaysOnceWhenTr
   EXPECT_EQ(Me().coin, coins + 1000) << "a first purchase gives twice as much";
   ExpectSameAfterRestart();
   EndRun();
+}
+
+// A purchase kept in a store that has left its place would be lost with the run, though paid for.
+TEST_F(RewardsTest, APurchaseAfterTheStoreWasMovedIsKeptNowhereAndEndsTheGame) {
+  const std::filesystem::path store = DataFolder() / "server/store.sqlite";
+  const std::filesystem::path moved = DataFolder() / "store.moved";
+  const std::vector<int> before = Belongings();
+  std::filesystem::rename(store, moved);
+  Tap("Home/Shop");
+  Tap("Product6");
+  Tap("ShopBuyPopup/Ok");
+  WaitUntilShown("COMessageBox");
+  EXPECT_EQ(BoxText(), Say("msgStoreMoved"));
+  Look("store_moved");
+  EXPECT_THAT(Log::LastError(), testing::HasSubstr(store.string() + " was moved or deleted"));
+  expectedErrors = 1;
+  Tap("COMessageBox/Ok");
+  EXPECT_TRUE(Runtime::IsQuitting());
+  EXPECT_EQ(Runtime::ExitCode(), EXIT_FAILURE);
+  EndRun();
+
+  std::filesystem::rename(moved, store);
+  Restart();
+  EXPECT_EQ(Belongings(), before);
 }
 
 TEST_F(RewardsTest, TheFreeProductTakesAnAdvertisementAndThenTwoHours) {

@@ -319,6 +319,34 @@ TEST_F(TitleTest, AStoredLanguageWithoutItsFileGivesWayToOneThatHasIt) {
   dataFolder.clear();
 }
 
+// The account that the sign-in names is made again, empty, in a store made anew: the player hears
+// of it once. A first start, with no sign-in yet, says nothing.
+TEST_F(TitleTest, ANewStoreUnderAKnownSignInIsToldOfOnceNamingIt) {
+  const TempFolder played;
+  dataFolder = played.Path();
+  Launch();
+  WaitUntilShown("Terms");
+  EXPECT_EQ(BoxText(), "");
+  EnterLobby();
+  EndRun();
+
+  const std::filesystem::path store = played.Path() / "server/store.sqlite";
+  std::filesystem::remove(store);
+  Launch();
+  WaitFor([] { return !BoxText().empty(); });
+  EXPECT_EQ(BoxText(), Localization::GetStringFormat("msgStoreMadeAnew", store.string()));
+  Look("title_store_made_anew");
+  CloseByOkOnly();
+  EnterLobby();
+  EndRun();
+
+  Launch();
+  SignIn();
+  EXPECT_EQ(BoxText(), "") << "once";
+  EndRun();
+  dataFolder.clear();
+}
+
 TEST_F(TitleTest, ARememberedGameCentrePlayerSignsInThereAgain) {
   Launch();
   Settings::SetText("loginType", "GC");

@@ -712,5 +712,88 @@ TEST_F(ServiceTest, AStoreIsMadeBesideItsPlaceSoThatOneCutShortIsMadeAgain) {
   EXPECT_EQ(newcomer.Info()["user"]["coin"], 1000);
 }
 
+// A store whose path no longer leads to the file that the server holds takes no change, for none
+// kept in that file would be found by the next start; once its path leads there again it plays on.
+TEST_F(ServiceTest, AStoreMovedReplacedOrDeletedUnderTheServerKeepsNothingAndIsToldAsThat) {
+  namespace fs = std::filesystem;
+  const fs::path away = folder.Path() / "away";
+  const fs::path original = folder.Path() / "original.sqlite";
+  const int rubies = me.User()["ruby"];
+  const Json refused = {{"code", 521}, {"msg", "the server's store was moved or deleted"}};
+  const auto expectRefused = [&](const std::string& kind) {
+    const int errors = Log::ErrorCount();
+    EXPECT_EQ(Buy(kBox), refused) << kind;
+    EXPECT_EQ(me.Send("gameFinish", Player::Report("g1", true)), refused) << kind;
+    EXPECT_EQ(Log::ErrorCount(), errors + 2) << kind;
+    EXPECT_THAT(Log::LastError(), testing::HasSubstr(StoreFile().string() + " was moved or "
+                                                                            "deleted"))
+        << kind;
+  };
+  const struct {
+    const char* kind;
+    std::function<void()> make;
+    std::function<void()> undo;
+  } cases[] = {
+      {"moved", [&] { fs::rename(StoreFile(), away); }, [&] { fs::rename(away, StoreFile()); }},
+      {"replaced by another file",
+       [&] {
+         fs::rename(StoreFile(), original);
+         folder.Write("store.sqlite", "another file");
+       },
+       [&] { fs::rename(original, StoreFile()); }},
+      {"replaced by a link to another file",
+       [&] {
+         fs::rename(StoreFile(), original);
+         fs::create_symlink("away", StoreFile());
+         folder.Write("away", "another file");
+       },
+       [&] {
+         fs::remove(StoreFile());
+         fs::remove(away);
+         fs::rename(original, StoreFile());
+       }},
+  };
+  for (const auto& [kind, make, undo] : cases) {
+    make();
+    expectRefused(kind);
+    undo();
+    EXPECT_EQ(me.User()["ruby"], rubies) << kind << ": nothing of it was kept";
+  }
+
+  // Reached through a link, it is the file that the link leads to now that counts.
+  service.reset();
+  fs::create_directory(away);
+  fs::rename(StoreFile(), away / "store.sqlite");
+  fs::create_symlink("away/store.sqlite", StoreFile());
+  service = Open();
+  ASSERT_NE(service, nullptr) << openError;
+  EXPECT_FALSE(service->MadeStore());
+  EXPECT_EQ(Buy(kBox)["code"], 200);
+  fs::rename(away / "store.sqlite", original);
+  expectRefused("moved from behind its link");
+  fs::rename(original, away / "store.sqlite");
+  EXPECT_EQ(Buy(kBox)["code"], 200);
+  EXPECT_EQ(me.User()["ruby"], rubies - 2) << "each purchase paid once";
+
+  service.reset();
+  fs::remove(StoreFile());
+  fs::rename(away / "store.sqlite", StoreFile());
+  service = Open();
+  ASSERT_NE(service, nullptr) << openError;
+
+  // A deleted store leaves its log behind, which must not be rolled into the store made next.
+  fs::remove(StoreFile());
+  expectRefused("deleted");
+  service.reset();
+  ASSERT_TRUE(fs::exists(fs::path(StoreFile()) += "-wal"));
+  service = Open();
+  ASSERT_NE(service, nullptr) << openError;
+  EXPECT_TRUE(service->MadeStore());
+  me.Login("me");
+  EXPECT_EQ(me.User()["ruby"], 100);
+  EXPECT_EQ(me.User()["name"], "User#1") << "the store's counters are its own";
+  EXPECT_EQ(me.Info()["heroes"][4]["win"], 0);
+}
+
 }  // namespace
 }  // namespace kv::Server

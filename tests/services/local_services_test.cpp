@@ -48,6 +48,28 @@ TEST(LocalServices, AGuestLastsAcrossRunsAndIsFoundAgainByALinkedAccount) {
             std::filesystem::perms::owner_all);
 }
 
+// What the file holds is all it takes to sign in, and a copy of it, or its folder moved, keeps only
+// the file's own mode.
+TEST(LocalServices, TheSignInFileIsItsOwnersAloneFromItsFirstWriteAndOnEveryRewrite) {
+  namespace fs = std::filesystem;
+  constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+  constexpr fs::perms kAnyoneReads = kOwnerOnly | fs::perms::group_read | fs::perms::others_read;
+  TempFolder folder;
+  const fs::path file = folder.Path() / "services/accounts.json";
+  LocalServices services(folder.Path());
+  SignInAsGuest(services);
+  EXPECT_EQ(fs::status(file).permissions(), kOwnerOnly);
+
+  // As an older build left it, beside a temporary of a rewrite that was cut short.
+  const fs::path temporary = fs::path(file) += ".tmp";
+  folder.Write("services/accounts.json.tmp", "");
+  fs::permissions(temporary, kAnyoneReads);
+  fs::permissions(file, kAnyoneReads);
+  services.identity.SignOut();
+  EXPECT_EQ(fs::status(file).permissions(), kOwnerOnly);
+  EXPECT_FALSE(fs::exists(temporary));
+}
+
 TEST(LocalServices, NoSignInSucceedsUntilItsIdentityIsWrittenDown) {
   TempFolder folder;
   // A file where the services' folder should be makes every write fail, as a full disk would.
@@ -102,6 +124,9 @@ TEST(LocalServices, ADamagedAccountsFileIsSetAsideByTheNextSignInAndNeverWritten
     EXPECT_NE(SignInAsGuest(services), "");
     EXPECT_FALSE(services.identity.Damage());
     EXPECT_EQ(ReadFile(found->setAsideAs), damage);
+    EXPECT_EQ(std::filesystem::status(found->setAsideAs).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "what it holds may still sign in";
   }
   EXPECT_EQ(ReadFile(file + ".damaged"), damages[0]) << "the first copy is not replaced";
   EXPECT_EQ(ReadFile(file + ".damaged-2"), damages[1]);

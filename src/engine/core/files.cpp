@@ -1,5 +1,7 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/core.h>
@@ -48,21 +50,35 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, std::erro
   return bytes;
 }
 
-bool WriteFile(const std::filesystem::path& file, std::string_view bytes, Durability durability) {
+bool WriteFile(const std::filesystem::path& file, std::string_view bytes, Durability durability,
+               Access access) {
   std::error_code unknown;
-  return WriteFile(file, bytes, durability, unknown);
+  return WriteFile(file, bytes, durability, unknown, access);
 }
 
 bool WriteFile(const std::filesystem::path& file, std::string_view bytes, Durability durability,
-               std::error_code& error) {
+               std::error_code& error, Access access) {
   error.clear();
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
   error.clear();  // A folder that could not be made fails the opening below, with its reason.
 
   const std::string temporary = file.string() + ".tmp";
-  std::FILE* stream = std::fopen(temporary.c_str(), "wb");
+  constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+  constexpr mode_t kAnyone = kOwnerOnly | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+  const bool isPrivate = access == Access::Owner;
+  const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                              isPrivate ? kOwnerOnly : kAnyone);
+  // A temporary left by a write cut short keeps the mode it was made with.
+  if (descriptor >= 0 && isPrivate && fchmod(descriptor, kOwnerOnly) != 0) {
+    error = LastSystemError();
+    close(descriptor);
+    std::remove(temporary.c_str());
+    return false;
+  }
+  std::FILE* stream = descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr;
   if (!stream) {
     error = LastSystemError();
+    if (descriptor >= 0) close(descriptor);
     return false;
   }
   bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1;

@@ -138,6 +138,7 @@ void Title::TellOfDamageOrGoOn() {
                       next);
   }
   if (TellOfUnsavedSettings(next)) return;
+  if (TellOfNewStore(next)) return;
   if (const std::optional<DamagedSignIn> damage = GameManager::Singleton().SignInDamage()) {
     TellOfDamage(*damage);
   } else {
@@ -151,6 +152,13 @@ bool Title::TellOfUnsavedSettings(Action then) {
   OpenNotice(
       Localization::GetStringFormat("msgSettingsUnsaved", unsaved->file.string(), unsaved->reason),
       std::move(then));
+  return true;
+}
+
+bool Title::TellOfNewStore(Action then) {
+  const std::string store = std::exchange(WebServer::madeStoreAnew, {});
+  if (store.empty()) return false;
+  OpenNotice(Localization::GetStringFormat("msgStoreMadeAnew", store), std::move(then));
   return true;
 }
 

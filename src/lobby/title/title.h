@@ -71,6 +71,9 @@ class Title final : public Component {
   // Settings that cannot be saved bring the terms and the sign-in back at every start, which would
   // otherwise seem to come from nowhere. Whether it tells, in a box that does `then` on OK.
   bool TellOfUnsavedSettings(Action then);
+  // A store made at this start holds nothing of the account that the sign-in names, whose progress
+  // would otherwise seem lost with no word. Whether it tells, in a box that does `then` on OK.
+  bool TellOfNewStore(Action then);
   // A notice that only OK closes, as closing it any other way would leave nothing to tap.
   void OpenNotice(std::string text, Action then);
   void OpenTerms();

@@ -110,13 +110,19 @@ bool LocalAccounts::SetAside() {
                error.message());
     return false;
   }
-  if (!error) Log::Warning("The damaged {} is kept as {}", file.string(), aside.string());
+  if (!error) {
+    // What could be read of it may still sign in, and it may come from a build that let others
+    // read it.
+    fs::permissions(aside, fs::perms::owner_read | fs::perms::owner_write, unknown);
+    Log::Warning("The damaged {} is kept as {}", file.string(), aside.string());
+  }
   isDamaged = false;
   return true;
 }
 
 bool LocalAccounts::Save() {
-  // An id is all it takes to log in, so the folder is closed to other users before one is written.
+  // An id is all it takes to log in, so the folder is closed to other users before one is written,
+  // and so is the file, whose mode goes with it wherever it is copied or its folder is moved.
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   fs::permissions(file.parent_path(), fs::perms::owner_all, error);
@@ -127,7 +133,9 @@ bool LocalAccounts::Save() {
   }
   // A damaged file is never written over.
   if (isDamaged && !error && !SetAside()) return false;
-  if (!error && WriteFile(file, Json(values).dump(2))) return true;
+  if (!error && WriteFile(file, Json(values).dump(2), Durability::Flushed, Access::Owner)) {
+    return true;
+  }
   Log::Error("Cannot write {}", file.string());
   return false;
 }
