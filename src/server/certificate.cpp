@@ -53,9 +53,10 @@ Found<T> ReadPem(const std::filesystem::path& file, const char* holds) {
   std::error_code unknown;
   found.isThere = std::filesystem::exists(file, unknown) || unknown;
   if (!found.isThere) return found;
-  const std::optional<std::string> bytes = ReadFile(file);
+  std::error_code unreadable;
+  const std::optional<std::string> bytes = ReadFile(file, unreadable);
   if (!bytes) {
-    found.fault = "it cannot be read";
+    found.fault = unreadable ? "it cannot be read: " + unreadable.message() : "it cannot be read";
     return found;
   }
   if (bytes->empty()) {

@@ -5,6 +5,7 @@
 #include "foundation/tables/cipher.h"
 #include "foundation/tables/text_parsing.h"
 #include "foundation/util/vex_utility.h"
+#include "support/failing_disk.h"
 
 namespace kv {
 namespace {
@@ -85,6 +86,21 @@ TEST_F(DataFileTest, APlainFileIsReadAsItStandsAndAMissingOneIsNone) {
   EXPECT_EQ(DataFile::Read("Plain", damage, false), kContent);
   EXPECT_EQ(DataFile::Read("Plain", damage, true), std::nullopt);
   EXPECT_EQ(damage, "");
+}
+
+// The file is whole, so the system's reason is told, which ends the game as damage does.
+TEST_F(DataFileTest, AFileThatTheSystemWillNotGiveIsNoneAndSaysTheSystemsReason) {
+  folder.Write("Data/Plain.csv", kContent);
+  std::string damage;
+  {
+    const NoFileDescriptorsLeft none;
+    EXPECT_EQ(DataFile::Read("Plain", damage, false), std::nullopt);
+  }
+  EXPECT_EQ(damage, fmt::format("The data file {} cannot be read: {}",
+                                (folder.Path() / "Data/Plain.csv").string(),
+                                std::generic_category().message(EMFILE)));
+  EXPECT_EQ(Log::ErrorCount(), 1);
+  EXPECT_TRUE(Resources::RepeatsFault(damage)) << "It is logged once, where it was found";
 }
 
 TEST_F(DataFileTest, TheCbcKeyIsCutOrFilledToSixteenBytesAndIsItsOwnIv) {

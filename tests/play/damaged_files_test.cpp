@@ -1,8 +1,11 @@
 // A file of the game that is damaged ends the program with the file's name where the player first
 // needs it, in place of a screen that waits for good.
+#include <zlib.h>
+
 #include "battle/world/game_world.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -10,6 +13,7 @@
 #include "engine/render/compositor.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "play/support/play_test.h"
 
 namespace kv {
@@ -60,6 +64,36 @@ TEST_F(DamagedFilesTest, ADamagedScreenEndsTheGameWhenItIsOpened) {
   EXPECT_THAT(AwaitFailure(), HasSubstr("Prefabs/UI/HeroList.json"));
 }
 
+// A PNG whose first image data chunk `change` has changed, with its checksum mended, so that
+// nothing but inflating its pixels finds the damage.
+std::string WithImageData(std::string png, void (*change)(std::string& data)) {
+  const size_t type = png.find("IDAT");
+  const size_t at = type - 4;
+  const auto bigEndian = [&png](size_t from) {
+    uint32_t value = 0;
+    for (size_t i = from; i < from + 4; ++i) value = value << 8 | static_cast<uint8_t>(png[i]);
+    return value;
+  };
+  const auto putBigEndian = [](uint32_t value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                       static_cast<char>(value >> 8), static_cast<char>(value)};
+  };
+  std::string data = png.substr(type + 4, bigEndian(at));
+  change(data);
+  const std::string typeAndData = "IDAT" + data;
+  const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()),
+                          static_cast<uInt>(typeAndData.size()));
+  const size_t end = type + 8 + bigEndian(at);
+  return png.substr(0, at) + putBigEndian(data.size()) + typeAndData +
+         putBigEndian(static_cast<uint32_t>(sum)) + png.substr(end);
+}
+
+void ChangeItsStart(std::string& data) {
+  for (size_t i = 0; i < 64; ++i) data[i] ^= 0x5a;
+}
+
+void CutItShort(std::string& data) { data.resize(data.size() / 2); }
+
 // What is laid over the arena's ground.
 struct GroundDamage {
   const char* name;
@@ -94,8 +128,26 @@ INSTANTIATE_TEST_SUITE_P(
                          bytes[i] ^= 0x5a;
                        }
                        return bytes;
-                     }}),
+                     }},
+        // Every chunk passes its checksum, but the pixels cannot be inflated.
+        GroundDamage{"ImageDataChanged",
+                     [](std::string bytes) { return WithImageData(bytes, ChangeItsStart); }},
+        GroundDamage{"ImageDataCutShort",
+                     [](std::string bytes) { return WithImageData(bytes, CutItShort); }}),
     [](const testing::TestParamInfo<GroundDamage>& test) { return test.param.name; });
+
+// What the game can do without is skipped with one line, and the game goes on.
+TEST_F(DamagedFilesTest, APortraitWhosePixelsCannotBeInflatedIsSkipped) {
+  Launch();
+  Damage("Icon/Hero/p1.png",
+         WithImageData(Shipped("Icon/Hero/p1", Texture::kExtensions), ChangeItsStart));
+  EnterLobby();
+  Tap("Home/Heroes");
+  WaitFor([] { return IsShown("Cairn/Portrait"); });
+  EXPECT_FALSE(Find<RawImage>("Cairn/Portrait")->GetTexture());
+  EXPECT_THAT(Log::LastError(), AllOf(HasSubstr("Icon/Hero/p1.png"), HasSubstr("pixels")));
+  EXPECT_FALSE(Runtime::IsQuitting());
+}
 
 // Shaders are compiled where something is first drawn, so the game is drawn off screen; the title
 // is drawn with the interface's shader.

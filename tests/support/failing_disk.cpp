@@ -1,6 +1,8 @@
 #include "support/failing_disk.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -120,5 +122,23 @@ FailingDisk::~FailingDisk() {
 }
 
 void FailingDisk::Set(Fault next) { fault = next; }
+
+// The lowest descriptor that is free is the next to be given, and none below it is free.
+NoFileDescriptorsLeft::NoFileDescriptorsLeft() {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  softLimit = limit.rlim_cur;
+  const int lowestFree = dup(STDERR_FILENO);
+  close(lowestFree);
+  limit.rlim_cur = lowestFree;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+NoFileDescriptorsLeft::~NoFileDescriptorsLeft() {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = softLimit;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 }  // namespace kv

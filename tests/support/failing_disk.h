@@ -23,4 +23,16 @@ class FailingDisk {
   static void Set(Fault fault);
 };
 
+// While it exists, every file opened on any thread fails with "Too many open files", as in a
+// program that holds as many as the system lets it: the limit is lowered to the descriptors in use.
+class NoFileDescriptorsLeft {
+ public:
+  NoFileDescriptorsLeft();
+  NoFileDescriptorsLeft(const NoFileDescriptorsLeft&) = delete;
+  ~NoFileDescriptorsLeft();
+
+ private:
+  uint64_t softLimit = 0;
+};
+
 }  // namespace kv

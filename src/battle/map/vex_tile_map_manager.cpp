@@ -22,8 +22,12 @@ bool VexTileMapManager::Initialize(std::string& error) {
 
 std::optional<std::string> VexTileMapManager::LoadTileMap(std::string_view tileMapPath) {
   static constexpr std::string_view kExtensions[] = {".xml"};
-  const std::optional<ResourceFile> file = Resources::Read(tileMapPath, kExtensions);
-  if (!file) return fmt::format("The map file \"{}\" is missing", tileMapPath);
+  std::string unreadable;
+  const std::optional<ResourceFile> file = Resources::Read(tileMapPath, kExtensions, unreadable);
+  if (!file) {
+    return unreadable.empty() ? fmt::format("The map file \"{}\" is missing", tileMapPath)
+                              : "The map file " + unreadable;
+  }
   if (const auto problem = TileMapFile::Read(file->bytes, *GetTileMapByLayer(kLayerTerrainWall))) {
     return fmt::format("The map file \"{}\" is damaged: {}", file->file.string(), *problem);
   }

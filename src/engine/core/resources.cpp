@@ -28,10 +28,19 @@ std::map<Key, std::string> faults;
 std::mutex mountMutex;
 std::vector<fs::path> mounted;
 
+// Of the files that are there but that the system would not give, by resource path: their faults
+// carry its reason. Reading may happen on any thread.
+std::mutex unreadableMutex;
+std::map<std::string, std::string, std::less<>> unreadable;
+
 const GlobalReset kReset([] {
   std::erase_if(cache, [](const auto& entry) { return !entry.second.keptAcrossReset; });
   for (auto& [key, entry] : cache) entry.fromEarlierGame = true;
   faults.clear();
+  {
+    const std::lock_guard lock(unreadableMutex);
+    unreadable.clear();
+  }
   const std::lock_guard lock(mountMutex);
   mounted.clear();
 });
@@ -77,11 +86,23 @@ std::optional<fs::path> Resources::Locate(std::string_view path, Extensions exte
 }
 
 std::optional<ResourceFile> Resources::Read(std::string_view path, Extensions extensions) {
+  std::string fault;
+  return Read(path, extensions, fault);
+}
+
+std::optional<ResourceFile> Resources::Read(std::string_view path, Extensions extensions,
+                                            std::string& fault) {
+  fault.clear();
   const std::optional<fs::path> file = Locate(path, extensions);
   if (!file) return std::nullopt;
-  std::optional<std::string> bytes = ReadFile(*file);
+  std::error_code error;
+  std::optional<std::string> bytes = ReadFile(*file, error);
   if (!bytes) {
-    Log::Error("{}: cannot be read", file->string());
+    // Too many open files, no memory or a failing disk: the file itself may well be whole.
+    fault = fmt::format("{} cannot be read: {}", file->string(),
+                        error ? error.message() : "it was gone as it was opened");
+    const std::lock_guard lock(unreadableMutex);
+    if (unreadable.try_emplace(std::string(path), fault).second) Log::Error("{}", fault);
     return std::nullopt;
   }
   return ResourceFile{std::string(path), *file, *std::move(bytes)};
@@ -147,14 +168,20 @@ void Resources::LogFault(std::string_view path, const std::string& fault) {
 }
 
 bool Resources::RepeatsFault(std::string_view reason) {
-  return std::ranges::any_of(faults, [reason](const auto& fault) {
+  const auto repeats = [reason](const auto& fault) {
     return reason.find(fault.second) != std::string_view::npos;
-  });
+  };
+  const std::lock_guard lock(unreadableMutex);
+  return std::ranges::any_of(faults, repeats) || std::ranges::any_of(unreadable, repeats);
 }
 
 std::string Resources::Fault(std::type_index kind, std::string_view path) {
-  const auto fault = faults.find(Key(kind, std::string(path)));
-  return fault != faults.end() ? fault->second : "";
+  if (const auto fault = faults.find(Key(kind, std::string(path))); fault != faults.end()) {
+    return fault->second;
+  }
+  const std::lock_guard lock(unreadableMutex);
+  const auto fault = unreadable.find(path);
+  return fault != unreadable.end() ? fault->second : "";
 }
 
 }  // namespace kv

@@ -85,6 +85,10 @@ class Resources {
   // Finding and reading are safe on any thread.
   static std::optional<std::filesystem::path> Locate(std::string_view path, Extensions extensions);
   static std::optional<ResourceFile> Read(std::string_view path, Extensions extensions);
+  // The same, with `fault` naming the file and the system's reason when it is there but cannot be
+  // read; that is logged once a game, and the file's Fault from then on. A miss leaves it clear.
+  static std::optional<ResourceFile> Read(std::string_view path, Extensions extensions,
+                                          std::string& fault);
 
   // The paths of all resources under a folder, sorted.
   static std::vector<std::string> List(std::string_view folder);

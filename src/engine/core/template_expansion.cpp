@@ -30,8 +30,9 @@ const GlobalReset kReset([] {
 });
 
 Json ReadDocument(const std::string& path) {
-  const std::optional<ResourceFile> file = Resources::Read(path, Template::kExtensions);
-  if (!file) throw Fault("there is no file \"" + path + "\"");
+  std::string unreadable;
+  const std::optional<ResourceFile> file = Resources::Read(path, Template::kExtensions, unreadable);
+  if (!file) throw Fault(unreadable.empty() ? "there is no file \"" + path + "\"" : unreadable);
   std::string error;
   std::optional<Json> json = ParseJson(file->bytes, &error);
   if (!json || !json->is_object()) {

@@ -100,9 +100,12 @@ class HttpsClient::Transfer final : public HttpTransfer {
         response->error = fmt::format("{}: the server's certificate is not trusted by {} ({})",
                                       post.url, TrustedBy(), why);
       } else if (result == CURLE_SSL_CACERT_BADFILE) {
+        // The library does not say why, which may be the system's doing, as with too many open
+        // files, and no fault of the file.
+        const std::string fault = trustFile.empty() ? "" : TrustFileFault(trustFile);
         response->error =
             fmt::format("{}: the server's certificate cannot be checked: {} cannot be used ({})",
-                        post.url, TrustedBy(), response->error);
+                        post.url, TrustedBy(), fault.empty() ? response->error : fault);
       }
       return;
     }
@@ -188,9 +191,11 @@ HttpsClient::HttpsClient(HttpsOptions options)
     : options(std::move(options)), connections(std::make_shared<Connections>()) {}
 
 std::string HttpsClient::TrustFileFault(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return fmt::format("it cannot be read: {}", std::strerror(errno));
-  if (stream.peek() == std::ifstream::traits_type::eof()) return "it is empty";
+  {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return fmt::format("it cannot be read: {}", std::strerror(errno));
+    if (stream.peek() == std::ifstream::traits_type::eof()) return "it is empty";
+  }
 
   // Loaded as the transfers load it, which skips what lies outside the certificates' markers.
   X509_STORE* store = X509_STORE_new();
@@ -201,6 +206,10 @@ std::string HttpsClient::TrustFileFault(const std::filesystem::path& file) {
   const unsigned long last = ERR_peek_last_error();
   ERR_clear_error();
   if (loaded) return {};
+  // The system would not give the file, as with too many open files: no fault of its text.
+  if (ERR_GET_LIB(first) == ERR_LIB_SYS) {
+    return fmt::format("it cannot be read: {}", std::strerror(ERR_GET_REASON(first)));
+  }
   if (ERR_GET_LIB(last) == ERR_LIB_X509 &&
       ERR_GET_REASON(last) == X509_R_NO_CERTIFICATE_OR_CRL_FOUND) {
     return "it holds no certificate in PEM form";

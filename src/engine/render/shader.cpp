@@ -133,15 +133,18 @@ bool Shader::Include(std::string_view included, int from, int line, int includeD
                      std::string& error) {
   const std::string path = fmt::format("{}{}", kFolder, included);
   const std::optional<std::filesystem::path> found = Resources::Locate(path, kExtensions);
-  const std::optional<ResourceFile> file =
-      found && includeDepth < kDeepestInclude ? Resources::Read(path, kExtensions) : std::nullopt;
+  std::string unreadable;
+  const std::optional<ResourceFile> file = found && includeDepth < kDeepestInclude
+                                               ? Resources::Read(path, kExtensions, unreadable)
+                                               : std::nullopt;
   if (!file) {
     const std::string where = from == 0 ? "" : files[from] + ", ";
     const std::string at = line == 0 ? "every shader" : fmt::format("{}line {}", where, line);
     const std::string why = !found ? fmt::format("there is no {}.glsl", path)
                             : includeDepth == kDeepestInclude
                                 ? fmt::format("includes go deeper than {} files", kDeepestInclude)
-                                : found->string() + " cannot be read";
+                            : unreadable.empty() ? found->string() + " cannot be read"
+                                                 : unreadable;
     error = fmt::format("{}: cannot include \"{}\": {}", at, included, why);
     return false;
   }

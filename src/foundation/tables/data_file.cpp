@@ -22,7 +22,10 @@ bool Exists(std::string_view name, bool enciphered) {
 }
 
 std::optional<std::string> Read(std::string_view name, std::string& damage, bool enciphered) {
-  std::optional<ResourceFile> file = Resources::Read(Path(name, enciphered), kExtensions);
+  std::string unreadable;
+  std::optional<ResourceFile> file =
+      Resources::Read(Path(name, enciphered), kExtensions, unreadable);
+  if (!unreadable.empty()) damage = "The data file " + unreadable;
   if (!file || !enciphered) return file ? std::optional(std::move(file->bytes)) : std::nullopt;
 
   std::string error;

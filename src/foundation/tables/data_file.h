@@ -16,7 +16,8 @@ std::string Path(std::string_view name, bool enciphered = BuildOptionDefine::use
 bool Exists(std::string_view name, bool enciphered = BuildOptionDefine::useEncrypt);
 
 // The content. None when the file is missing, which the caller reports in its own words, or when
-// it is damaged, which `damage` then tells in one line that names the file. A file whose digest
+// it is damaged or cannot be read, which `damage` then tells in one line that names the file (and
+// the system's reason). A file whose digest
 // checks out is never damaged, even when it is empty.
 std::optional<std::string> Read(std::string_view name, std::string& damage,
                                 bool enciphered = BuildOptionDefine::useEncrypt);

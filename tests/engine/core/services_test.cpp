@@ -8,6 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/core/template.h"
+#include "engine/render/shader.h"
+#include "support/failing_disk.h"
 
 namespace kv {
 namespace {
@@ -196,6 +198,30 @@ TEST_F(CoreTest, ResourcesAreSharedUntilUnusedAndStayInsideTheirRoots) {
   EXPECT_FALSE(Resources::Load<Note>("Notes/Missing"));
   EXPECT_FALSE(Resources::Load<Note>("Notes/../Notes/C"));
   EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// The file is whole: the system's reason is told, once, and the file is read once it can be.
+TEST_F(CoreTest, AFileThatTheSystemWillNotGiveIsToldWithTheSystemsReason) {
+  files.Write("Notes/Whole.note", "whole");
+  const std::string tooMany = std::generic_category().message(EMFILE);
+  std::string note;
+  std::string shader;
+  {
+    const NoFileDescriptorsLeft none;
+    EXPECT_FALSE(Resources::Load<Note>("Notes/Whole"));
+    EXPECT_FALSE(Resources::Load<Note>("Notes/Whole"));
+    note = Resources::Fault<Note>("Notes/Whole");
+    shader = Shader::Unusable("UI/Standard");
+  }
+  EXPECT_THAT(note, testing::AllOf(testing::HasSubstr("Notes/Whole.note cannot be read: "),
+                                   testing::EndsWith(tooMany)));
+  EXPECT_THAT(shader,
+              testing::AllOf(testing::HasSubstr("Shaders/UI/Standard.glsl cannot be read: "),
+                             testing::EndsWith(tooMany)));
+  EXPECT_EQ(Log::ErrorCount(), 2) << "One error for each file";
+  EXPECT_TRUE(Resources::RepeatsFault("The note cannot be used: " + note));
+  EXPECT_EQ(Resources::Load<Note>("Notes/Whole")->text, "whole");
+  EXPECT_EQ(Shader::Unusable("UI/Standard"), "");
 }
 
 // Any ".json" file: one kind that is not kept across the reset, and one that is kept but finds

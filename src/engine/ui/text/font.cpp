@@ -3,7 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/global_reset.h"
@@ -84,7 +87,7 @@ class Font::Face {
     file = Resources::Locate(resource, kExtensions).value_or(resource).string();
     measuring = Open();
     // With no letters to show, the game cannot be played.
-    if (!measuring) Runtime::Fail(fmt::format("Cannot load the font {}: {}", file, TTF_GetError()));
+    if (!measuring) Runtime::Fail(fmt::format("Cannot load the font {}: {}", file, Unopenable()));
   }
 
   bool Has(char32_t code) const {
@@ -139,6 +142,16 @@ class Font::Face {
     OpenFont font(TTF_OpenFontIndex(file.c_str(), kMeasuringSize, index), TTF_CloseFont);
     if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
+  }
+
+  // The library tells that it could not open the file, but not the system's reason, which may
+  // well be no fault of the file's.
+  std::string Unopenable() const {
+    std::FILE* stream = std::fopen(file.c_str(), "rb");
+    if (!stream)
+      return fmt::format("it cannot be read: {}", std::generic_category().message(errno));
+    std::fclose(stream);
+    return TTF_GetError();
   }
 
   std::string file;
