@@ -124,7 +124,10 @@ void Game::Connect(const GameOptions& options) {
   if (address.empty()) {
     Http::SetClient(std::make_shared<RefusingClient>());
   } else {
-    Http::SetClient(std::make_shared<HttpsClient>(HttpsOptions{.caFile = trusted}));
+    auto client = std::make_shared<HttpsClient>(HttpsOptions{.caFile = trusted});
+    // Then every request would fail as if the server could not be reached.
+    if (!client->TrustFault().empty()) Runtime::Fail(client->TrustFault());
+    Http::SetClient(std::move(client));
   }
 }
 

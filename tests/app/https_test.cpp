@@ -15,6 +15,7 @@
 #include "foundation/model/my.h"
 #include "foundation/text/localization.h"
 #include "server/local_server.h"
+#include "support/failing_disk.h"
 
 namespace kv {
 namespace {
@@ -128,6 +129,28 @@ TEST_F(HttpsTest, ATrustFileIsCheckedAsTheTransfersReadIt) {
   }
   EXPECT_THAT(HttpsClient::TrustFileFault(folder.Path() / "nothing.pem"),
               HasSubstr("cannot be read: No such file or directory"));
+}
+
+// The certificates are read once, as the client is made, so that no transfer has a file to open:
+// with none left to the program it would fail as if the server could not be reached.
+TEST_F(HttpsTest, ATrustFileIsReadOnceAndAReadRefusedBySystemIsToldWithItsReason) {
+  const std::filesystem::path copy = folder.Path() / "trusted.pem";
+  std::filesystem::copy_file(trusting.caFile, copy);
+  HttpsClient client({.caFile = copy});
+  EXPECT_EQ(client.TrustFault(), "");
+  std::filesystem::remove(copy);
+  const auto transfer =
+      client.Post({server->Address() + "/main/version", "application/json", "{}"});
+  while (!transfer->Poll()) std::this_thread::sleep_for(1ms);
+  EXPECT_FALSE(transfer->Poll()->Failed()) << transfer->Poll()->error;
+
+  std::string fault;
+  {
+    const NoFileDescriptorsLeft none;
+    fault = HttpsClient(trusting).TrustFault();
+  }
+  EXPECT_EQ(fault, fmt::format("The certificate file {} cannot be read: Too many open files",
+                               trusting.caFile.string()));
 }
 
 // The server makes a new pair while the game trusts its old certificate. Trying again cannot mend

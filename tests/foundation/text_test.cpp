@@ -65,7 +65,7 @@ TEST_F(TextTest, AStoredZeroReadsTheSystemFileAndAnEmptyOneIsTriedAgain) {
 }
 
 // Run by the test below, from a copy of this program beside resources without the Japanese texts.
-TEST_F(TextTest, DISABLED_ALanguageWithoutItsFileGivesWayToTheDevicesOrEnglish) {
+TEST_F(TextTest, DISABLED_InACopyWithoutTheJapaneseTexts) {
   ASSERT_NE(std::getenv(kCopyVariable), nullptr);
   ASSERT_FALSE(DataFile::Exists("Japanease"));
   const struct {
@@ -125,8 +125,8 @@ TEST_F(TextTest, ALanguageWithoutItsFileGivesWayToTheDevicesOrEnglish) {
   ASSERT_TRUE(fs::remove(copy / "resources/generated" / (DataFile::Path("Japanease") + ".txt")));
   const fs::path log = folder.Path() / "log";
   const int status = std::system(
-      fmt::format("{}=1 '{}' --gtest_filter=TextTest.DISABLED_* --gtest_also_run_disabled_tests "
-                  ">'{}' 2>&1",
+      fmt::format("{}=1 '{}' --gtest_filter=TextTest.DISABLED_InACopyWithoutTheJapaneseTexts "
+                  "--gtest_also_run_disabled_tests >'{}' 2>&1",
                   kCopyVariable, (copy / "bin" / program.filename()).string(), log.string())
           .c_str());
   EXPECT_EQ(status, 0) << ReadFile(log).value_or("");

@@ -13,6 +13,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/files.h"
+
 namespace kv {
 namespace {
 
@@ -59,14 +61,15 @@ class HttpsClient::Connections {
 
 class HttpsClient::Transfer final : public HttpTransfer {
  public:
-  Transfer(std::shared_ptr<Connections> pool, HttpPost what, const HttpsOptions& options)
+  Transfer(std::shared_ptr<Connections> pool, HttpPost what, const HttpsOptions& options,
+           const std::optional<std::string>& trusted)
       : connections(std::move(pool)), post(std::move(what)), easy(curl_easy_init()) {
     if (easy == nullptr) {
       Finish(CURLE_FAILED_INIT);
       return;
     }
     SetRequest();
-    SetRules(options);
+    SetRules(options, trusted);
     if (!connections->Add(easy)) Finish(CURLE_FAILED_INIT);
   }
 
@@ -138,7 +141,7 @@ class HttpsClient::Transfer final : public HttpTransfer {
                              : "the certificate file " + trustFile.string();
   }
 
-  void SetRules(const HttpsOptions& options) {
+  void SetRules(const HttpsOptions& options, const std::optional<std::string>& trusted) {
     trustFile = options.caFile;
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
@@ -149,7 +152,13 @@ class HttpsClient::Transfer final : public HttpTransfer {
     curl_easy_setopt(easy, CURLOPT_TLS13_CIPHERS, kTls13Suites);
     curl_easy_setopt(easy, CURLOPT_NOPROXY, kLoopbackHosts);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
-    if (!options.caFile.empty()) {
+    if (trusted) {
+      curl_blob blob{.data = const_cast<char*>(trusted->data()),
+                     .len = trusted->size(),
+                     .flags = CURL_BLOB_COPY};
+      curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+      curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    } else if (!options.caFile.empty()) {
       curl_easy_setopt(easy, CURLOPT_CAINFO, options.caFile.c_str());
       curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
     }
@@ -188,7 +197,16 @@ void HttpsClient::Connections::Advance() {
 }
 
 HttpsClient::HttpsClient(HttpsOptions options)
-    : options(std::move(options)), connections(std::make_shared<Connections>()) {}
+    : options(std::move(options)), connections(std::make_shared<Connections>()) {
+  if (this->options.caFile.empty()) return;
+  std::error_code error;
+  trusted = ReadFile(this->options.caFile, error);
+  if (!trusted) {
+    trustFault =
+        fmt::format("The certificate file {} cannot be read: {}", this->options.caFile.string(),
+                    error ? error.message() : "there is no such file");
+  }
+}
 
 std::string HttpsClient::TrustFileFault(const std::filesystem::path& file) {
   {
@@ -220,7 +238,7 @@ std::string HttpsClient::TrustFileFault(const std::filesystem::path& file) {
 }
 
 std::unique_ptr<HttpTransfer> HttpsClient::Post(HttpPost post) {
-  return std::make_unique<Transfer>(connections, std::move(post), options);
+  return std::make_unique<Transfer>(connections, std::move(post), options, trusted);
 }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/net/http.h"
@@ -26,6 +27,10 @@ class HttpsClient final : public HttpClient {
   // and hold at least one certificate in PEM form, as every transfer would find out otherwise.
   static std::string TrustFileFault(const std::filesystem::path& file);
 
+  // Why the file of HttpsOptions::caFile could not be read when the client was made, naming it and
+  // in the system's words, or the empty text. Its transfers then read it themselves, each time.
+  const std::string& TrustFault() const { return trustFault; }
+
   std::unique_ptr<HttpTransfer> Post(HttpPost post) override;
 
  private:
@@ -33,6 +38,10 @@ class HttpsClient final : public HttpClient {
   class Transfer;
 
   HttpsOptions options;
+  // The certificates of caFile, read once, so that no transfer needs a file of its own to open,
+  // which too many open files would keep from it with no word of why.
+  std::optional<std::string> trusted;
+  std::string trustFault;
   // Shared with the transfers, which may outlive the client.
   std::shared_ptr<Connections> connections;
 };
