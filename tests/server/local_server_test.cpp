@@ -93,6 +93,9 @@ class HandConnection {
       reply.append(bytes, read);
     }
   }
+  // Sends nothing more, and no TLS goodbye either, as a client that gave up would.
+  void EndSending() { shutdown(socket, SHUT_WR); }
+
   // The body of the next reply over TLS; empty when the connection ends first.
   std::string ReplyBody() { return NextReply().body; }
 
@@ -502,11 +505,12 @@ TEST(LocalServerTest, ARequestBeyondTheBoundsOfItsHeadOrLengthIsAnsweredWithItsC
     int status;
     const char* cause;
     bool atOnce = true;
+    bool thenEnds = false;  // The client sends nothing more.
   };
   const Case cases[] = {
       {"101 headers", line + headers(101, 1), 431, "at most 100 headers"},
-      {"17 KiB of headers", line + headers(3, 6000), 431, "16 KiB"},
-      {"a header of 9 KiB", line + headers(1, 9000), 431, "16 KiB"},
+      {"17 KiB of headers", line + headers(3, 6000), 431, "at most 16 KiB with its request line"},
+      {"a header of 9 KiB", line + headers(1, 9000), 431, "a header may be at most 8 KiB"},
       {"a request line of 9 KiB", "POST /" + std::string(9000, 'a'), 414, "8 KiB"},
       {"no length", line + "\r\n{}", 411, "Content-Length"},
       {"chunks", line + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 411,
@@ -522,6 +526,8 @@ TEST(LocalServerTest, ARequestBeyondTheBoundsOfItsHeadOrLengthIsAnsweredWithItsC
       {"a body shorter than its length", line + "Content-Length: 10\r\n\r\n{}", 408, "within 2 s",
        false},
       {"a head cut short", line + "Content-Length: 2\r\n", 408, "within 2 s", false},
+      {"a body ended before its length", line + "Content-Length: 10\r\n\r\n{}", 400,
+       "ended before its Content-Length", true, true},
   };
   for (const Case& refused : cases) {
     SCOPED_TRACE(refused.name);
@@ -529,6 +535,7 @@ TEST(LocalServerTest, ARequestBeyondTheBoundsOfItsHeadOrLengthIsAnsweredWithItsC
     ASSERT_TRUE(connection.Secure(*target.tls));
     const auto sent = std::chrono::steady_clock::now();
     connection.Send(refused.sent);
+    if (refused.thenEnds) connection.EndSending();
     const HandConnection::Reply reply = connection.NextReply();
     const auto waited = std::chrono::steady_clock::now() - sent;
     EXPECT_EQ(reply.status, refused.status);
