@@ -13,7 +13,9 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -112,8 +114,9 @@ class HandConnection {
 };
 
 // Starts korvane-server on the folder, with its standard output, and its errors too when asked,
-// into `output`.
-pid_t SpawnServer(const fs::path& dataDir, int output, bool withErrors) {
+// into `output`, and `settings` ("NAME=VALUE") added to its environment.
+pid_t SpawnServer(const fs::path& dataDir, int output, bool withErrors,
+                  const std::vector<std::string>& settings = {}) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
@@ -121,8 +124,14 @@ pid_t SpawnServer(const fs::path& dataDir, int output, bool withErrors) {
   const fs::path program = ProgramFile().parent_path() / "korvane-server";
   const char* arguments[] = {program.c_str(), "--data-dir", dataDir.c_str(),
                              "--port",        "0",          nullptr};
+  std::vector<char*> environment;
+  for (char** setting = environ; *setting != nullptr; ++setting) environment.push_back(*setting);
+  for (const std::string& setting : settings)
+    environment.push_back(const_cast<char*>(setting.c_str()));
+  environment.push_back(nullptr);
   pid_t process = 0;
-  posix_spawn(&process, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
+  posix_spawn(&process, arguments[0], &actions, nullptr, const_cast<char**>(arguments),
+              environment.data());
   posix_spawn_file_actions_destroy(&actions);
   return process;
 }
@@ -130,10 +139,10 @@ pid_t SpawnServer(const fs::path& dataDir, int output, bool withErrors) {
 // korvane-server, running until it is signalled.
 class ServerProcess {
  public:
-  explicit ServerProcess(const fs::path& dataDir) {
+  explicit ServerProcess(const fs::path& dataDir, const std::vector<std::string>& settings = {}) {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) return;
-    process = SpawnServer(dataDir, output[1], false);
+    process = SpawnServer(dataDir, output[1], false, settings);
     close(output[1]);
 
     std::string line;
@@ -455,11 +464,24 @@ TEST(LocalServerTest, ConnectionsKeptOpenAndBusyMakeRoomForANewClientBesideStall
   EXPECT_LT(SecondsToAnswerANewClient(*server), kAnswerWithinSeconds);
 }
 
-// As a client under a lax system configuration would offer them: security level 0 lets TLS 1.0 and
-// 1.1 and every suite through, so that only the server's own policy refuses them.
+// The server runs under a system configuration as lax as it can be, and the client offers what
+// such a configuration would: security level 0 lets TLS 1.0 and 1.1 and every suite through, so
+// that only the server's own policy refuses them.
 TEST(LocalServerTest, RefusesOldTlsAndSuitesWithoutForwardSecrecyOrAeadWhateverTheClientOffers) {
-  const ServerToStall target;
-  ASSERT_NE(target.server, nullptr) << target.error;
+  const TempFolder folder;
+  folder.Write("lax.cnf", R"(openssl_conf = lax
+[lax]
+ssl_conf = ssl
+[ssl]
+system_default = defaults
+[defaults]
+MinProtocol = TLSv1
+CipherString = ALL@SECLEVEL=0
+)");
+  const ServerProcess server(folder.Path() / "data",
+                             {"OPENSSL_CONF=" + (folder.Path() / "lax.cnf").string()});
+  ASSERT_FALSE(server.address.empty());
+  const int port = std::stoi(server.address.substr(server.address.rfind(':') + 1));
   const struct {
     const char* name;
     int newestVersion;
@@ -480,7 +502,7 @@ TEST(LocalServerTest, RefusesOldTlsAndSuitesWithoutForwardSecrecyOrAeadWhateverT
     SSL_CTX_set_min_proto_version(lax.get(), TLS1_VERSION);
     SSL_CTX_set_max_proto_version(lax.get(), client.newestVersion);
     ASSERT_EQ(SSL_CTX_set_cipher_list(lax.get(), client.suites), 1);
-    HandConnection connection(target.server->Port());
+    HandConnection connection(port);
     EXPECT_EQ(connection.Secure(*lax), client.accepted);
   }
 }
