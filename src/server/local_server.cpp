@@ -48,6 +48,7 @@ constexpr int kTimedOut = 408;
 constexpr int kLengthRequired = 411;
 constexpr int kBodyTooLarge = 413;
 constexpr int kRequestLineTooLong = 414;
+constexpr int kUnsupportedType = 415;
 constexpr int kHeadersTooLarge = 431;
 
 int64_t SystemClock() { return std::time(nullptr); }
@@ -91,8 +92,7 @@ std::variant<std::string, Server::Service::Response> ReadBody(const httplib::Req
   // The library reads such a body only into parts of its own, and the service takes none: it is
   // left unread.
   if (request.is_multipart_form_data()) {
-    Server::HttpsServer::EndAfterReply();
-    return std::string();
+    return Refusal(kUnsupportedType, "a body must be JSON, not multipart form data");
   }
   std::string body;
   size_t received = 0;

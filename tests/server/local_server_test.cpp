@@ -507,9 +507,9 @@ CipherString = ALL@SECLEVEL=0
   }
 }
 
-// A request whose head or length the server will not take is answered with its own cause, at once
-// unless its body is still to come, and its connection then ends cleanly, since the rest of it
-// cannot be told from a next request.
+// A request whose head, length or kind of body the server will not take is answered with its own
+// cause, at once unless its body is still to come, and its connection then ends cleanly, since the
+// rest of it cannot be told from a next request.
 TEST(LocalServerTest, ARequestBeyondTheBoundsOfItsHeadOrLengthIsAnsweredWithItsCauseAndEnds) {
   using namespace std::chrono_literals;
   const ServerToStall target;
@@ -545,6 +545,9 @@ TEST(LocalServerTest, ARequestBeyondTheBoundsOfItsHeadOrLengthIsAnsweredWithItsC
       {"two lengths", line + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400,
        "one Content-Length"},
       {"a length of 17 MiB", line + "Content-Length: 17825792\r\n\r\n{}", 413, "16 MiB"},
+      {"multipart form data",
+       line + "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 2\r\n\r\n{}", 415,
+       "multipart"},
       {"a body shorter than its length", line + "Content-Length: 10\r\n\r\n{}", 408, "within 2 s",
        false},
       {"a head cut short", line + "Content-Length: 2\r\n", 408, "within 2 s", false},
