@@ -66,7 +66,7 @@ class HttpsServer::RequestStream final : public httplib::Stream {
   }
   // True when the next request may follow on the connection.
   bool Reusable() const { return head == Head::Read && !endAfterReply && !broken; }
-  bool TooLarge() const { return head == Head::TooLarge; }
+  HeadBound Beyond() const { return head == Head::TooLarge ? beyond : HeadBound::None; }
   // The request was answered with some of it not read.
   bool LeftUnread() const { return head != Head::Read || endAfterReply; }
   // The connection's TLS failed, and no word of its end could be sent.
@@ -106,6 +106,7 @@ class HttpsServer::RequestStream final : public httplib::Stream {
     }
     if (lines > 0 && (lineBytes > kMaxHeaderLineBytes || headBytes > kMaxHeadBytes)) {
       head = Head::TooLarge;
+      beyond = lineBytes > kMaxHeaderLineBytes ? HeadBound::HeaderLine : HeadBound::HeadBytes;
       return -1;
     }
     if (byte == '\n') {
@@ -113,6 +114,7 @@ class HttpsServer::RequestStream final : public httplib::Stream {
         head = Head::Read;
       } else if (lines > 0 && ++headers > kMaxHeaders) {
         head = Head::TooLarge;  // From the next read on.
+        beyond = HeadBound::Headers;
       }
       ++lines;
       lineBytes = 0;
@@ -161,6 +163,7 @@ class HttpsServer::RequestStream final : public httplib::Stream {
   const time_t writeSeconds;
   bool broken = false;
   Head head = Head::Reading;
+  HeadBound beyond = HeadBound::None;
   size_t headBytes = 0;
   size_t lines = 0;  // Ended so far, the request line first.
   size_t lineBytes = 0;
@@ -170,7 +173,9 @@ class HttpsServer::RequestStream final : public httplib::Stream {
 
 thread_local HttpsServer::RequestStream* HttpsServer::current = nullptr;
 
-bool HttpsServer::HeadersTooLarge() { return current != nullptr && current->TooLarge(); }
+HttpsServer::HeadBound HttpsServer::HeadBeyond() {
+  return current != nullptr ? current->Beyond() : HeadBound::None;
+}
 
 void HttpsServer::EndAfterReply() {
   if (current != nullptr) current->endAfterReply = true;

@@ -21,8 +21,10 @@ class HttpsServer final : public httplib::SSLServer {
 
   using httplib::SSLServer::SSLServer;
 
-  // For the error handler: the request's headers went beyond a bound, and were not read further.
-  static bool HeadersTooLarge();
+  // The bound that a request's head went beyond, after which it was not read further.
+  enum class HeadBound { None, Headers, HeaderLine, HeadBytes };
+  // For the error handler: the bound that the request's head went beyond, if any.
+  static HeadBound HeadBeyond();
   // For a request's handler that leaves some of the request unread: the connection ends after its
   // reply, since what follows cannot be told from the next request.
   static void EndAfterReply();

@@ -48,6 +48,7 @@ constexpr int kTimedOut = 408;
 constexpr int kLengthRequired = 411;
 constexpr int kBodyTooLarge = 413;
 constexpr int kRequestLineTooLong = 414;
+constexpr int kUnsupportedType = 415;
 constexpr int kHeadersTooLarge = 431;
 
 int64_t SystemClock() { return std::time(nullptr); }
@@ -91,8 +92,7 @@ std::variant<std::string, Server::Service::Response> ReadBody(const httplib::Req
   // The library reads such a body only into parts of its own, and the service takes none: it is
   // left unread.
   if (request.is_multipart_form_data()) {
-    Server::HttpsServer::EndAfterReply();
-    return std::string();
+    return Refusal(kUnsupportedType, "a body must be JSON, not multipart form data");
   }
   std::string body;
   size_t received = 0;
@@ -110,7 +110,7 @@ std::variant<std::string, Server::Service::Response> ReadBody(const httplib::Req
 }
 
 // The cause of a refusal of the library's, which reads the request's head before any handler.
-std::string CauseOf(int status) {
+std::string CauseOf(int status, Server::HttpsServer::HeadBound beyond) {
   using Server::HttpsServer;
   switch (status) {
     case kBadRequest: return "the request line or a header cannot be read";
@@ -120,23 +120,33 @@ std::string CauseOf(int status) {
     case kRequestLineTooLong:
       return fmt::format("the request line is longer than {} KiB",
                          HttpsServer::kMaxRequestLineBytes >> 10);
-    case kHeadersTooLarge:
-      return fmt::format("a request may have at most {} headers, of at most {} KiB together",
-                         HttpsServer::kMaxHeaders, HttpsServer::kMaxHeadBytes >> 10);
+    case kHeadersTooLarge: break;
     default: return {};
   }
+  switch (beyond) {
+    case HttpsServer::HeadBound::Headers:
+      return fmt::format("a request may have at most {} headers", HttpsServer::kMaxHeaders);
+    case HttpsServer::HeadBound::HeaderLine:
+      return fmt::format("a header may be at most {} KiB long",
+                         HttpsServer::kMaxHeaderLineBytes >> 10);
+    case HttpsServer::HeadBound::HeadBytes:
+    case HttpsServer::HeadBound::None: break;
+  }
+  return fmt::format("a request's headers may be at most {} KiB with its request line",
+                     HttpsServer::kMaxHeadBytes >> 10);
 }
 
 // The library refuses a request whose head cannot be read, or is too long, before any handler:
 // each is told its cause as the service tells its own.
 httplib::Server::HandlerResponse TellCause(const httplib::Request& /*request*/,
                                            httplib::Response& response) {
-  if (Server::HttpsServer::HeadersTooLarge()) {
+  const Server::HttpsServer::HeadBound beyond = Server::HttpsServer::HeadBeyond();
+  if (beyond != Server::HttpsServer::HeadBound::None) {
     response.status = kHeadersTooLarge;
   } else if (response.body.empty() && Server::ConnectionDeadlines::TimedOut()) {
     response.status = kTimedOut;
   }
-  const std::string cause = CauseOf(response.status);
+  const std::string cause = CauseOf(response.status, beyond);
   if (!response.body.empty() || cause.empty()) return httplib::Server::HandlerResponse::Unhandled;
   // A head that was not read in whole ends its connection.
   response.set_header("Connection", "close");

@@ -202,7 +202,8 @@ TEST_F(HttpsTest, TheGameEndsOnAnUntrustedServerAndStillOffersARetryWhenItIsUnre
 }
 
 // A server of the test's own that speaks only what it is given, at security level 0, so that only
-// the client's own policy refuses it.
+// the client's own policy refuses it. The system's defaults would refuse TLS 1.1 for the client
+// too: ClientTlsUnderALaxSystem runs this under the laxest configuration, where they do not.
 TEST_F(HttpsTest, RefusesOldTlsAndSuitesWithoutForwardSecrecyOrAeadWhateverTheServerOffers) {
   const struct {
     const char* name;

@@ -13,7 +13,9 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -93,6 +95,9 @@ class HandConnection {
       reply.append(bytes, read);
     }
   }
+  // Sends nothing more, and no TLS goodbye either, as a client that gave up would.
+  void EndSending() { shutdown(socket, SHUT_WR); }
+
   // The body of the next reply over TLS; empty when the connection ends first.
   std::string ReplyBody() { return NextReply().body; }
 
@@ -109,8 +114,9 @@ class HandConnection {
 };
 
 // Starts korvane-server on the folder, with its standard output, and its errors too when asked,
-// into `output`.
-pid_t SpawnServer(const fs::path& dataDir, int output, bool withErrors) {
+// into `output`, and `settings` ("NAME=VALUE") added to its environment.
+pid_t SpawnServer(const fs::path& dataDir, int output, bool withErrors,
+                  const std::vector<std::string>& settings = {}) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
@@ -118,8 +124,14 @@ pid_t SpawnServer(const fs::path& dataDir, int output, bool withErrors) {
   const fs::path program = ProgramFile().parent_path() / "korvane-server";
   const char* arguments[] = {program.c_str(), "--data-dir", dataDir.c_str(),
                              "--port",        "0",          nullptr};
+  std::vector<char*> environment;
+  for (char** setting = environ; *setting != nullptr; ++setting) environment.push_back(*setting);
+  for (const std::string& setting : settings)
+    environment.push_back(const_cast<char*>(setting.c_str()));
+  environment.push_back(nullptr);
   pid_t process = 0;
-  posix_spawn(&process, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
+  posix_spawn(&process, arguments[0], &actions, nullptr, const_cast<char**>(arguments),
+              environment.data());
   posix_spawn_file_actions_destroy(&actions);
   return process;
 }
@@ -127,10 +139,10 @@ pid_t SpawnServer(const fs::path& dataDir, int output, bool withErrors) {
 // korvane-server, running until it is signalled.
 class ServerProcess {
  public:
-  explicit ServerProcess(const fs::path& dataDir) {
+  explicit ServerProcess(const fs::path& dataDir, const std::vector<std::string>& settings = {}) {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) return;
-    process = SpawnServer(dataDir, output[1], false);
+    process = SpawnServer(dataDir, output[1], false, settings);
     close(output[1]);
 
     std::string line;
@@ -452,11 +464,24 @@ TEST(LocalServerTest, ConnectionsKeptOpenAndBusyMakeRoomForANewClientBesideStall
   EXPECT_LT(SecondsToAnswerANewClient(*server), kAnswerWithinSeconds);
 }
 
-// As a client under a lax system configuration would offer them: security level 0 lets TLS 1.0 and
-// 1.1 and every suite through, so that only the server's own policy refuses them.
+// The server runs under a system configuration as lax as it can be, and the client offers what
+// such a configuration would: security level 0 lets TLS 1.0 and 1.1 and every suite through, so
+// that only the server's own policy refuses them.
 TEST(LocalServerTest, RefusesOldTlsAndSuitesWithoutForwardSecrecyOrAeadWhateverTheClientOffers) {
-  const ServerToStall target;
-  ASSERT_NE(target.server, nullptr) << target.error;
+  const TempFolder folder;
+  folder.Write("lax.cnf", R"(openssl_conf = lax
+[lax]
+ssl_conf = ssl
+[ssl]
+system_default = defaults
+[defaults]
+MinProtocol = TLSv1
+CipherString = ALL@SECLEVEL=0
+)");
+  const ServerProcess server(folder.Path() / "data",
+                             {"OPENSSL_CONF=" + (folder.Path() / "lax.cnf").string()});
+  ASSERT_FALSE(server.address.empty());
+  const int port = std::stoi(server.address.substr(server.address.rfind(':') + 1));
   const struct {
     const char* name;
     int newestVersion;
@@ -477,14 +502,14 @@ TEST(LocalServerTest, RefusesOldTlsAndSuitesWithoutForwardSecrecyOrAeadWhateverT
     SSL_CTX_set_min_proto_version(lax.get(), TLS1_VERSION);
     SSL_CTX_set_max_proto_version(lax.get(), client.newestVersion);
     ASSERT_EQ(SSL_CTX_set_cipher_list(lax.get(), client.suites), 1);
-    HandConnection connection(target.server->Port());
+    HandConnection connection(port);
     EXPECT_EQ(connection.Secure(*lax), client.accepted);
   }
 }
 
-// A request whose head or length the server will not take is answered with its own cause, at once
-// unless its body is still to come, and its connection then ends cleanly, since the rest of it
-// cannot be told from a next request.
+// A request whose head, length or kind of body the server will not take is answered with its own
+// cause, at once unless its body is still to come, and its connection then ends cleanly, since the
+// rest of it cannot be told from a next request.
 TEST(LocalServerTest, ARequestBeyondTheBoundsOfItsHeadOrLengthIsAnsweredWithItsCauseAndEnds) {
   using namespace std::chrono_literals;
   const ServerToStall target;
@@ -502,11 +527,12 @@ TEST(LocalServerTest, ARequestBeyondTheBoundsOfItsHeadOrLengthIsAnsweredWithItsC
     int status;
     const char* cause;
     bool atOnce = true;
+    bool thenEnds = false;  // The client sends nothing more.
   };
   const Case cases[] = {
       {"101 headers", line + headers(101, 1), 431, "at most 100 headers"},
-      {"17 KiB of headers", line + headers(3, 6000), 431, "16 KiB"},
-      {"a header of 9 KiB", line + headers(1, 9000), 431, "16 KiB"},
+      {"17 KiB of headers", line + headers(3, 6000), 431, "at most 16 KiB with its request line"},
+      {"a header of 9 KiB", line + headers(1, 9000), 431, "a header may be at most 8 KiB"},
       {"a request line of 9 KiB", "POST /" + std::string(9000, 'a'), 414, "8 KiB"},
       {"no length", line + "\r\n{}", 411, "Content-Length"},
       {"chunks", line + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 411,
@@ -519,9 +545,14 @@ TEST(LocalServerTest, ARequestBeyondTheBoundsOfItsHeadOrLengthIsAnsweredWithItsC
       {"two lengths", line + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400,
        "one Content-Length"},
       {"a length of 17 MiB", line + "Content-Length: 17825792\r\n\r\n{}", 413, "16 MiB"},
+      {"multipart form data",
+       line + "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 2\r\n\r\n{}", 415,
+       "multipart"},
       {"a body shorter than its length", line + "Content-Length: 10\r\n\r\n{}", 408, "within 2 s",
        false},
       {"a head cut short", line + "Content-Length: 2\r\n", 408, "within 2 s", false},
+      {"a body ended before its length", line + "Content-Length: 10\r\n\r\n{}", 400,
+       "ended before its Content-Length", true, true},
   };
   for (const Case& refused : cases) {
     SCOPED_TRACE(refused.name);
@@ -529,6 +560,7 @@ TEST(LocalServerTest, ARequestBeyondTheBoundsOfItsHeadOrLengthIsAnsweredWithItsC
     ASSERT_TRUE(connection.Secure(*target.tls));
     const auto sent = std::chrono::steady_clock::now();
     connection.Send(refused.sent);
+    if (refused.thenEnds) connection.EndSending();
     const HandConnection::Reply reply = connection.NextReply();
     const auto waited = std::chrono::steady_clock::now() - sent;
     EXPECT_EQ(reply.status, refused.status);
