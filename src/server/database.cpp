@@ -154,6 +154,13 @@ bool Database::IsInPlace() const {
   return identity && identity->first == device && identity->second == inode;
 }
 
+bool Database::EmptyLog() {
+  if (Failed()) return false;
+  Check(
+      sqlite3_wal_checkpoint_v2(connection, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
+  return !Failed();
+}
+
 std::string Database::FailureCause() const {
   if (failureErrno != 0) return std::strerror(failureErrno);
   if (failureCode == SQLITE_READONLY_DIRECTORY) return FolderCause();

@@ -90,6 +90,10 @@ class Database {
   // open. Once the file is deleted or another put in its place, what is kept in the open one is
   // lost with the run, though every change to it still succeeds.
   bool IsInPlace() const;
+  // Moves what the log holds into the open file, wherever it is now, and empties the log. SQLite
+  // leaves the log of a file that has lost its place beside the path, and the next start would roll
+  // it into whatever file the path then leads to. False, with the Failure, when SQLite could not.
+  bool EmptyLog();
 
  private:
   sqlite3_stmt* Prepare(const char* sql);

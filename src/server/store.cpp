@@ -267,6 +267,11 @@ bool Store::End(bool keepChanges) {
         "The server's store {} was moved or deleted while the server ran: a request was refused, "
         "and nothing of it kept",
         file.string());
+    // Its log, left beside the path, would otherwise be rolled into a store put in its place.
+    if (!database.EmptyLog()) {
+      Log::Warning("The log of the server's store {} could not be emptied: {}", file.string(),
+                   database.Failure());
+    }
     return false;
   }
   if (CouldNotWrite()) {

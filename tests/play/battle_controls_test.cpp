@@ -13,6 +13,7 @@
 #include "battle/world/vex_game_world_event.h"
 #include "combat/combat.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
@@ -308,6 +309,23 @@ TEST_F(BattleControlsTest, AResultThatTheServersDiskCannotTakeIsGivenUpUnpaid) {
   AwaitServer();
   EXPECT_EQ(Info::My::Singleton().hero->trophy, trophies);
   EXPECT_EQ(Info::My::Singleton().coin, coins);
+  EXPECT_EQ(Wire().Count("gameFinish"), 1);
+  EndRun();
+}
+
+// A result kept in a store that has left its place would be lost with the run: the match ends the
+// game after the box, as a purchase does, and not with a result screen that shows a reward.
+TEST_F(BattleControlsTest, AResultAfterTheStoreWasDeletedIsKeptNowhereAndEndsTheGame) {
+  StartMatch();
+  std::filesystem::remove(DataFolder() / "server/store.sqlite");
+  FellCitadelOf(Team::Red);
+  WaitUntilShown("COMessageBox");
+  EXPECT_EQ(BoxText(), Say("msgStoreMoved"));
+  Look("battle_store_deleted");
+  expectedErrors = 1;  // The server's, which names the store.
+  Tap("COMessageBox/Ok");
+  EXPECT_TRUE(Runtime::IsQuitting());
+  EXPECT_EQ(Runtime::ExitCode(), EXIT_FAILURE);
   EXPECT_EQ(Wire().Count("gameFinish"), 1);
   EndRun();
 }

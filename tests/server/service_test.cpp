@@ -795,5 +795,27 @@ TEST_F(ServiceTest, AStoreMovedReplacedOrDeletedUnderTheServerKeepsNothingAndIsT
   EXPECT_EQ(me.Info()["heroes"][4]["win"], 0);
 }
 
+// The log that the store which went leaves beside its path holds pages of that store. Rolled into
+// an older copy put in its place, it would bring back what the copy does not hold, or mix two
+// stores.
+TEST_F(ServiceTest, AnOlderCopyPutInPlaceOfTheStoreIsWhatTheNextStartFinds) {
+  namespace fs = std::filesystem;
+  const fs::path copy = folder.Path() / "copy.sqlite";
+  const int rubies = me.User()["ruby"];
+  service.reset();
+  fs::copy_file(StoreFile(), copy);
+  service = Open();
+  ASSERT_NE(service, nullptr) << openError;
+  EXPECT_EQ(Buy(kBox)["code"], 200);
+  EXPECT_EQ(Buy(kBox)["code"], 200);
+
+  fs::rename(copy, StoreFile());
+  EXPECT_EQ(Buy(kBox)["code"], 521);
+  service.reset();
+  service = Open();
+  ASSERT_NE(service, nullptr) << openError;
+  EXPECT_EQ(me.User()["ruby"], rubies) << "as the copy holds it";
+}
+
 }  // namespace
 }  // namespace kv::Server
