@@ -74,6 +74,8 @@ Database::Database(const std::filesystem::path& file, IfMissing ifMissing) : fil
 
 Database::~Database() {
   for (const auto& [sql, statement] : statements) sqlite3_finalize(statement);
+  // A file moved away with no change refused since keeps its log beside the path as well.
+  if (connection != nullptr && !IsInPlace()) EmptyLog();
   sqlite3_close(connection);
 }
 

@@ -802,19 +802,25 @@ TEST_F(ServiceTest, AnOlderCopyPutInPlaceOfTheStoreIsWhatTheNextStartFinds) {
   namespace fs = std::filesystem;
   const fs::path copy = folder.Path() / "copy.sqlite";
   const int rubies = me.User()["ruby"];
-  service.reset();
-  fs::copy_file(StoreFile(), copy);
-  service = Open();
-  ASSERT_NE(service, nullptr) << openError;
-  EXPECT_EQ(Buy(kBox)["code"], 200);
-  EXPECT_EQ(Buy(kBox)["code"], 200);
+  // Whether a change is asked for, and refused, before the server ends.
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "with a change refused" : "with none asked for");
+    service.reset();
+    fs::copy_file(StoreFile(), copy, fs::copy_options::overwrite_existing);
+    service = Open();
+    ASSERT_NE(service, nullptr) << openError;
+    EXPECT_EQ(Buy(kBox)["code"], 200);
+    EXPECT_EQ(Buy(kBox)["code"], 200);
 
-  fs::rename(copy, StoreFile());
-  EXPECT_EQ(Buy(kBox)["code"], 521);
-  service.reset();
-  service = Open();
-  ASSERT_NE(service, nullptr) << openError;
-  EXPECT_EQ(me.User()["ruby"], rubies) << "as the copy holds it";
+    fs::rename(copy, StoreFile());
+    if (refused) {
+      EXPECT_EQ(Buy(kBox)["code"], 521);
+    }
+    service.reset();
+    service = Open();
+    ASSERT_NE(service, nullptr) << openError;
+    EXPECT_EQ(me.User()["ruby"], rubies) << "as the copy holds it";
+  }
 }
 
 }  // namespace
