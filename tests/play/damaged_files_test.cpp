@@ -94,6 +94,50 @@ void ChangeItsStart(std::string& data) {
 
 void CutItShort(std::string& data) { data.resize(data.size() / 2); }
 
+// What the image data of a picture of one chunk of it inflates to.
+std::string Inflated(std::string_view data) {
+  constexpr size_t kStep = 1 << 20;
+  std::string inflated;
+  z_stream stream{};
+  inflateInit(&stream);
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  stream.avail_in = static_cast<uInt>(data.size());
+  int result = Z_OK;
+  while (result == Z_OK) {
+    inflated.resize(stream.total_out + kStep);
+    stream.next_out = reinterpret_cast<Bytef*>(inflated.data() + stream.total_out);
+    stream.avail_out = kStep;
+    result = inflate(&stream, Z_NO_FLUSH);
+  }
+  inflated.resize(stream.total_out);
+  inflateEnd(&stream);
+  return inflated;
+}
+
+std::string Deflated(std::string_view bytes) {
+  std::string deflated(compressBound(bytes.size()), '\0');
+  uLongf size = deflated.size();
+  compress2(reinterpret_cast<Bytef*>(deflated.data()), &size,
+            reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(), Z_BEST_SPEED);
+  deflated.resize(size);
+  return deflated;
+}
+
+// A whole stream, that inflates to the end, of half the rows that the header states.
+void InflateHalfItsRows(std::string& data) {
+  std::string rows = Inflated(data);
+  rows.resize(rows.size() / 2);
+  data = Deflated(rows);
+}
+
+// A whole stream of every row, the first opened by a filter that does not exist.
+void NameAFilterThatDoesNotExist(std::string& data) {
+  std::string rows = Inflated(data);
+  constexpr char kNoFilter = 5;
+  rows[0] = kNoFilter;
+  data = Deflated(rows);
+}
+
 // What is laid over the arena's ground.
 struct GroundDamage {
   const char* name;
@@ -133,7 +177,25 @@ INSTANTIATE_TEST_SUITE_P(
         GroundDamage{"ImageDataChanged",
                      [](std::string bytes) { return WithImageData(bytes, ChangeItsStart); }},
         GroundDamage{"ImageDataCutShort",
-                     [](std::string bytes) { return WithImageData(bytes, CutItShort); }}),
+                     [](std::string bytes) { return WithImageData(bytes, CutItShort); }},
+        GroundDamage{"ImageDataOfHalfItsRows",
+                     [](std::string bytes) { return WithImageData(bytes, InflateHalfItsRows); }},
+        // Its header states an interlacing that does not exist, with its checksum mended.
+        GroundDamage{"HeaderOfAnUnknownMethod",
+                     [](std::string bytes) {
+                       constexpr size_t kHeader = 12, kInterlace = kHeader + 16, kSum = 29;
+                       constexpr int kHeaderBytes = 17;  // Its type and data.
+                       bytes[kInterlace] = 2;
+                       const uLong sum =
+                           crc32(0, reinterpret_cast<const Bytef*>(&bytes[kHeader]), kHeaderBytes);
+                       for (int i = 0; i < 4; ++i) {
+                         bytes[kSum + i] = static_cast<char>(sum >> (24 - 8 * i));
+                       }
+                       return bytes;
+                     }},
+        GroundDamage{
+            "ImageDataWithAFilterThatDoesNotExist",
+            [](std::string bytes) { return WithImageData(bytes, NameAFilterThatDoesNotExist); }}),
     [](const testing::TestParamInfo<GroundDamage>& test) { return test.param.name; });
 
 // What the game can do without is skipped with one line, and the game goes on.

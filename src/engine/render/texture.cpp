@@ -34,11 +34,19 @@ struct PngHeader {
   int depth = 0;
   int colorType = 0;
   bool interlaced = false;
+  // Of compression, filtering and interlacing, each has but the methods that decoding knows.
+  bool knownMethods = false;
 };
 
-// The bytes that inflating a picture's image data gives: each row of each pass is a filter byte
-// and then its pixels' bits, in whole bytes. Zero when the depth does not go with the colour type.
-size_t FilteredBytes(const PngHeader& header) {
+// Rows of the same length, each a filter byte and then its pixels' bits, in whole bytes.
+struct FilteredRows {
+  uint64_t count = 0;
+  uint64_t bytes = 0;
+};
+
+// What inflating a picture's image data gives: its rows, pass after pass, the empty passes left
+// out. None when the depth does not go with the colour type, or a method is unknown.
+std::vector<FilteredRows> Filtered(const PngHeader& header) {
   constexpr int kGray = 0, kColor = 2, kPalette = 3, kGrayAlpha = 4, kColorAlpha = 6;
   const auto allows = [depth = header.depth](std::initializer_list<int> depths) {
     return std::ranges::find(depths, depth) != depths.end();
@@ -52,11 +60,16 @@ size_t FilteredBytes(const PngHeader& header) {
     case kColorAlpha: channels = allows({8, 16}) ? 4 : 0; break;
     default: break;
   }
+  if (channels == 0 || !header.knownMethods) return {};
   const uint64_t bitsPerPixel = static_cast<uint64_t>(channels) * header.depth;
-  const auto passBytes = [bitsPerPixel](uint64_t width, uint64_t height) -> uint64_t {
-    return width == 0 || height == 0 ? 0 : height * (1 + (width * bitsPerPixel + 7) / 8);
+  std::vector<FilteredRows> rows;
+  const auto addPass = [&rows, bitsPerPixel](uint64_t width, uint64_t height) {
+    if (width > 0 && height > 0) rows.push_back({height, 1 + (width * bitsPerPixel + 7) / 8});
   };
-  if (!header.interlaced) return passBytes(header.width, header.height);
+  if (!header.interlaced) {
+    addPass(header.width, header.height);
+    return rows;
+  }
   // The seven passes of an interlaced picture, each a first column and row and their steps.
   constexpr std::array<std::array<uint32_t, 4>, 7> kPasses = {{{0, 0, 8, 8},
                                                                {4, 0, 8, 8},
@@ -65,39 +78,55 @@ size_t FilteredBytes(const PngHeader& header) {
                                                                {0, 2, 2, 4},
                                                                {1, 0, 2, 2},
                                                                {0, 1, 1, 2}}};
-  uint64_t bytes = 0;
   for (const auto& [x, y, stepX, stepY] : kPasses) {
     const auto count = [](uint32_t side, uint32_t first, uint32_t step) {
       return side > first ? (side - first + step - 1) / step : 0;
     };
-    bytes += passBytes(count(header.width, x, stepX), count(header.height, y, stepY));
+    addPass(count(header.width, x, stepX), count(header.height, y, stepY));
   }
-  return bytes;
+  return rows;
 }
 
-// Whether the image data inflates to the end of its stream, giving at least as many bytes as the
-// header states, which is what decoding needs. They go into a small sink and are never kept, so
-// this costs a small part of decoding.
-bool Inflates(std::span<const std::string_view> data, size_t wanted) {
+// Whether the image data inflates to the end of its stream, giving at least the rows that the
+// header states, each opened by a filter that exists, which is what decoding needs. They go into
+// a small sink and are never kept, so this costs a small part of decoding.
+bool Inflates(std::span<const std::string_view> data, std::span<const FilteredRows> rows) {
   constexpr size_t kSinkBytes = 32 * 1024;
+  constexpr Bytef kLastFilter = 4;  // None, left, up, average and Paeth.
   std::array<Bytef, kSinkBytes> sink;
   z_stream stream{};
   if (inflateInit(&stream) != Z_OK) return false;
+  // Where in what inflates the next row opens, and which row that is.
+  uint64_t rowAt = 0;
+  size_t run = 0;
+  uint64_t rowInRun = 0;
+  bool filtersExist = true;
   int result = Z_OK;
   for (const std::string_view part : data) {
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(part.data()));
     stream.avail_in = static_cast<uInt>(part.size());
     // Until this part is used up and the sink was not filled, so that nothing waits within zlib.
     do {
+      const uint64_t sinkAt = stream.total_out;
       stream.next_out = sink.data();
       stream.avail_out = kSinkBytes;
       result = inflate(&stream, Z_NO_FLUSH);
+      while (run < rows.size() && rowAt < stream.total_out) {
+        filtersExist = filtersExist && sink[rowAt - sinkAt] <= kLastFilter;
+        rowAt += rows[run].bytes;
+        if (++rowInRun == rows[run].count) {
+          ++run;
+          rowInRun = 0;
+        }
+      }
     } while (result == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0));
     // That only asks for the next part.
     if (result == Z_BUF_ERROR) result = Z_OK;
-    if (result != Z_OK) break;
+    if (result != Z_OK || !filtersExist) break;
   }
-  const bool whole = result == Z_STREAM_END && stream.total_out >= wanted;
+  // Once every row has opened, `rowAt` is where the last one ends.
+  const bool whole =
+      result == Z_STREAM_END && filtersExist && run == rows.size() && stream.total_out >= rowAt;
   inflateEnd(&stream);
   return whole;
 }
@@ -106,14 +135,15 @@ bool Inflates(std::span<const std::string_view> data, size_t wanted) {
 // since any change to a chunk changes its checksum, so that the next game, such as each match of
 // a benchmark, does not pay again. What is known of the same bytes never changes, so no reset
 // drops it.
-bool InflatesOnce(std::span<const std::string_view> data, size_t wanted, const std::string& sums) {
+bool InflatesOnce(std::span<const std::string_view> data, std::span<const FilteredRows> rows,
+                  const std::string& sums) {
   static std::mutex mutex;
   static std::set<std::string> inflated;
   {
     const std::lock_guard lock(mutex);
     if (inflated.contains(sums)) return true;
   }
-  if (!Inflates(data, wanted)) return false;
+  if (!Inflates(data, rows)) return false;
   const std::lock_guard lock(mutex);
   inflated.insert(sums);
   return true;
@@ -152,11 +182,17 @@ std::optional<glm::ivec2> PngSize(std::string_view bytes, std::string& error) {
       return std::nullopt;
     }
     // The header's fields: width, height, depth, colour type, compression, filter and interlace.
-    constexpr size_t kDepthAt = 12, kColorTypeAt = 13, kInterlaceAt = 16;
+    constexpr size_t kDepthAt = 12, kColorTypeAt = 13, kCompressionAt = 14, kFilteringAt = 15,
+                     kInterlaceAt = 16;
+    constexpr char kAdam7 = 1;
     if (isHeader) {
-      header = {BigEndian(typeAndData, 4), BigEndian(typeAndData, 8),
+      header = {BigEndian(typeAndData, 4),
+                BigEndian(typeAndData, 8),
                 static_cast<uint8_t>(typeAndData[kDepthAt]),
-                static_cast<uint8_t>(typeAndData[kColorTypeAt]), typeAndData[kInterlaceAt] != 0};
+                static_cast<uint8_t>(typeAndData[kColorTypeAt]),
+                typeAndData[kInterlaceAt] == kAdam7,
+                typeAndData[kCompressionAt] == 0 && typeAndData[kFilteringAt] == 0 &&
+                    (typeAndData[kInterlaceAt] == 0 || typeAndData[kInterlaceAt] == kAdam7)};
     }
     if (typeAndData.starts_with("IDAT")) imageData.push_back(typeAndData.substr(4));
     sums.append(bytes.substr(at + 8 + length, 4));
@@ -168,8 +204,13 @@ std::optional<glm::ivec2> PngSize(std::string_view bytes, std::string& error) {
                           static_cast<int>(std::min<uint32_t>(header.height, INT32_MAX)));
     const bool usableSize =
         std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= kLargestSide;
-    const size_t wanted = usableSize ? FilteredBytes(header) : 0;
-    if (usableSize && (wanted == 0 || !InflatesOnce(imageData, wanted, sums))) {
+    const std::vector<FilteredRows> rows =
+        usableSize ? Filtered(header) : std::vector<FilteredRows>();
+    if (usableSize && rows.empty()) {
+      error = "not a usable picture: its header states a kind of picture that does not exist";
+      return std::nullopt;
+    }
+    if (usableSize && !InflatesOnce(imageData, rows, sums)) {
       error = "not a usable picture: its pixels are damaged or cut short";
       return std::nullopt;
     }
