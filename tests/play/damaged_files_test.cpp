@@ -138,6 +138,35 @@ void NameAFilterThatDoesNotExist(std::string& data) {
   data = Deflated(rows);
 }
 
+uint32_t BigEndianAt(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+  return value;
+}
+
+// A PNG's chunk: its data's length, its type, the data and their checksum.
+std::string Chunk(std::string_view type, std::string_view data) {
+  const std::string typeAndData = std::string(type).append(data);
+  const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()),
+                          static_cast<uInt>(typeAndData.size()));
+  const auto bigEndian = [](uint32_t value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                       static_cast<char>(value >> 8), static_cast<char>(value)};
+  };
+  return bigEndian(static_cast<uint32_t>(data.size())) + typeAndData +
+         bigEndian(static_cast<uint32_t>(sum));
+}
+
+// A PNG whose header holds `value` at `at` of its data, with its checksum mended.
+std::string WithHeaderField(std::string png, size_t at, char value) {
+  constexpr size_t kHeader = 12, kSum = 29;  // Where its type begins, and its checksum.
+  constexpr int kHeaderBytes = 17;           // Its type and data.
+  png[kHeader + 4 + at] = value;
+  const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(&png[kHeader]), kHeaderBytes);
+  for (int i = 0; i < 4; ++i) png[kSum + i] = static_cast<char>(sum >> (24 - 8 * i));
+  return png;
+}
+
 // What is laid over the arena's ground.
 struct GroundDamage {
   const char* name;
@@ -180,18 +209,29 @@ INSTANTIATE_TEST_SUITE_P(
                      [](std::string bytes) { return WithImageData(bytes, CutItShort); }},
         GroundDamage{"ImageDataOfHalfItsRows",
                      [](std::string bytes) { return WithImageData(bytes, InflateHalfItsRows); }},
-        // Its header states an interlacing that does not exist, with its checksum mended.
+        // Its header states an interlacing that does not exist.
         GroundDamage{"HeaderOfAnUnknownMethod",
                      [](std::string bytes) {
-                       constexpr size_t kHeader = 12, kInterlace = kHeader + 16, kSum = 29;
-                       constexpr int kHeaderBytes = 17;  // Its type and data.
-                       bytes[kInterlace] = 2;
-                       const uLong sum =
-                           crc32(0, reinterpret_cast<const Bytef*>(&bytes[kHeader]), kHeaderBytes);
-                       for (int i = 0; i < 4; ++i) {
-                         bytes[kSum + i] = static_cast<char>(sum >> (24 - 8 * i));
-                       }
-                       return bytes;
+                       constexpr size_t kInterlace = 12;
+                       return WithHeaderField(bytes, kInterlace, 2);
+                     }},
+        // Whole rows of colours from a palette, of which it holds none.
+        GroundDamage{"PaletteColoursWithNoPalette",
+                     [](std::string bytes) {
+                       constexpr size_t kSize = 16;  // Of the header's data: its width and height.
+                       constexpr char kDepth = 8, kPaletteColors = 3;
+                       const std::string size = bytes.substr(kSize, 8);
+                       const uint32_t width = BigEndianAt(size, 0), height = BigEndianAt(size, 4);
+                       return std::string("\x89PNG\r\n\x1a\n") +
+                              Chunk("IHDR", size + std::string{kDepth, kPaletteColors, 0, 0, 0}) +
+                              Chunk("IDAT", Deflated(std::string(height * (1 + width), '\0'))) +
+                              Chunk("IEND", "");
+                     }},
+        // A part that a reader must know to read the picture, of a kind that none knows.
+        GroundDamage{"AnUnknownPartThatAReaderMustKnow",
+                     [](std::string bytes) {
+                       constexpr size_t kAfterHeader = 33;
+                       return bytes.insert(kAfterHeader, Chunk("QXYZ", ""));
                      }},
         GroundDamage{
             "ImageDataWithAFilterThatDoesNotExist",

@@ -161,7 +161,11 @@ std::optional<glm::ivec2> PngSize(std::string_view bytes, std::string& error) {
   if (!bytes.starts_with(kSignature) || bytes.rfind("IEND") == std::string_view::npos) {
     return std::nullopt;
   }
+  constexpr char kAncillaryBit = 0x20;
+  constexpr std::string_view kKnownCritical[] = {"IHDR", "PLTE", "IDAT", "IEND"};
+  constexpr int kPaletteType = 3;
   PngHeader header;
+  bool hasPalette = false;
   std::vector<std::string_view> imageData;
   std::string sums;
   for (size_t at = kSignature.size();;) {
@@ -194,7 +198,20 @@ std::optional<glm::ivec2> PngSize(std::string_view bytes, std::string& error) {
                 typeAndData[kCompressionAt] == 0 && typeAndData[kFilteringAt] == 0 &&
                     (typeAndData[kInterlaceAt] == 0 || typeAndData[kInterlaceAt] == kAdam7)};
     }
-    if (typeAndData.starts_with("IDAT")) imageData.push_back(typeAndData.substr(4));
+    // A chunk whose type begins with a capital is one that a reader must know to read the picture.
+    const std::string_view type = typeAndData.substr(0, 4);
+    const bool isCritical = (type[0] & kAncillaryBit) == 0;
+    if (isCritical && std::ranges::find(kKnownCritical, type) == std::end(kKnownCritical)) {
+      error = fmt::format(
+          "not a usable picture: it holds a part of a kind that no reader knows, {}", type);
+      return std::nullopt;
+    }
+    if (type == "PLTE") hasPalette = true;
+    if (type == "IDAT" && header.colorType == kPaletteType && !hasPalette) {
+      error = "not a usable picture: its colours are numbers in a palette that it does not hold";
+      return std::nullopt;
+    }
+    if (type == "IDAT") imageData.push_back(typeAndData.substr(4));
     sums.append(bytes.substr(at + 8 + length, 4));
     at += kChunkFrame + length;
     if (!typeAndData.starts_with("IEND")) continue;
