@@ -1,5 +1,5 @@
-// The TLS that the server speaks, set by the program whatever the system's OpenSSL configuration
-// allows: TLS 1.2 at the least, and only suites that are forward-secret and authenticated.
+// Holds the server to the TLS of engine/core/tls_policy.h, over whatever the system's OpenSSL
+// configuration allows.
 #pragma once
 
 struct ssl_ctx_st;

@@ -16,6 +16,7 @@
 #include "foundation/text/localization.h"
 #include "server/local_server.h"
 #include "support/failing_disk.h"
+#include "support/lax_tls.h"
 
 namespace kv {
 namespace {
@@ -203,28 +204,13 @@ TEST_F(HttpsTest, TheGameEndsOnAnUntrustedServerAndStillOffersARetryWhenItIsUnre
 
 // A server of the test's own that speaks only what it is given, at security level 0, so that only
 // the client's own policy refuses it. The system's defaults would refuse TLS 1.1 for the client
-// too: ClientTlsUnderALaxSystem runs this under the laxest configuration, where they do not.
+// too: its ".UnderALaxSystem" copy runs under the laxest configuration, where they do not.
 TEST_F(HttpsTest, RefusesOldTlsAndSuitesWithoutForwardSecrecyOrAeadWhateverTheServerOffers) {
-  const struct {
-    const char* name;
-    int newestVersion;
-    const char* suites;  // Of TLS 1.2 and below.
-    bool accepted;
-  } kServers[] = {
-      {"TLS 1.1", TLS1_1_VERSION, "ALL@SECLEVEL=0", false},
-      {"TLS 1.2 with CBC suites only", TLS1_2_VERSION,
-       "ECDHE-ECDSA-AES128-SHA:ECDHE-ECDSA-AES256-SHA:ECDHE-ECDSA-AES128-SHA256@SECLEVEL=0", false},
-      {"TLS 1.2 with AES-GCM", TLS1_2_VERSION, "ECDHE-ECDSA-AES128-GCM-SHA256@SECLEVEL=0", true},
-  };
   const std::filesystem::path key = trusting.caFile.parent_path() / "key.pem";
-  for (const auto& offer : kServers) {
+  for (const LaxTlsOffer& offer : kLaxTlsOffers) {
     SCOPED_TRACE(offer.name);
     httplib::SSLServer lax(trusting.caFile.c_str(), key.c_str());
-    SSL_CTX* context = lax.ssl_context();
-    SSL_CTX_set_security_level(context, 0);
-    SSL_CTX_set_min_proto_version(context, TLS1_VERSION);
-    SSL_CTX_set_max_proto_version(context, offer.newestVersion);
-    ASSERT_EQ(SSL_CTX_set_cipher_list(context, offer.suites), 1);
+    ASSERT_TRUE(Offer(*lax.ssl_context(), offer));
     lax.Post("/main/version", [](const httplib::Request&, httplib::Response& response) {
       response.set_content("{}", "application/json");
     });

@@ -64,28 +64,33 @@ TEST_F(DamagedFilesTest, ADamagedScreenEndsTheGameWhenItIsOpened) {
   EXPECT_THAT(AwaitFailure(), HasSubstr("Prefabs/UI/HeroList.json"));
 }
 
-// A PNG whose first image data chunk `change` has changed, with its checksum mended, so that
-// nothing but inflating its pixels finds the damage.
-std::string WithImageData(std::string png, void (*change)(std::string& data)) {
-  const size_t type = png.find("IDAT");
-  const size_t at = type - 4;
-  const auto bigEndian = [&png](size_t from) {
-    uint32_t value = 0;
-    for (size_t i = from; i < from + 4; ++i) value = value << 8 | static_cast<uint8_t>(png[i]);
-    return value;
-  };
-  const auto putBigEndian = [](uint32_t value) {
+uint32_t BigEndianAt(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+  return value;
+}
+
+// A PNG's chunk: its data's length, its type, the data and their checksum.
+std::string Chunk(std::string_view type, std::string_view data) {
+  const std::string typeAndData = std::string(type).append(data);
+  const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()),
+                          static_cast<uInt>(typeAndData.size()));
+  const auto bigEndian = [](uint32_t value) {
     return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
                        static_cast<char>(value >> 8), static_cast<char>(value)};
   };
-  std::string data = png.substr(type + 4, bigEndian(at));
+  return bigEndian(static_cast<uint32_t>(data.size())) + typeAndData +
+         bigEndian(static_cast<uint32_t>(sum));
+}
+
+// A PNG whose first image data chunk `change` has changed, with its checksum mended, so that
+// nothing but inflating its pixels finds the damage.
+std::string WithImageData(std::string png, void (*change)(std::string& data)) {
+  const size_t at = png.find("IDAT") - 4;
+  const uint32_t length = BigEndianAt(png, at);
+  std::string data = png.substr(at + 8, length);
   change(data);
-  const std::string typeAndData = "IDAT" + data;
-  const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()),
-                          static_cast<uInt>(typeAndData.size()));
-  const size_t end = type + 8 + bigEndian(at);
-  return png.substr(0, at) + putBigEndian(data.size()) + typeAndData +
-         putBigEndian(static_cast<uint32_t>(sum)) + png.substr(end);
+  return png.substr(0, at) + Chunk("IDAT", data) + png.substr(at + 12 + length);
 }
 
 void ChangeItsStart(std::string& data) {
@@ -138,33 +143,12 @@ void NameAFilterThatDoesNotExist(std::string& data) {
   data = Deflated(rows);
 }
 
-uint32_t BigEndianAt(std::string_view bytes, size_t at) {
-  uint32_t value = 0;
-  for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
-  return value;
-}
-
-// A PNG's chunk: its data's length, its type, the data and their checksum.
-std::string Chunk(std::string_view type, std::string_view data) {
-  const std::string typeAndData = std::string(type).append(data);
-  const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()),
-                          static_cast<uInt>(typeAndData.size()));
-  const auto bigEndian = [](uint32_t value) {
-    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-                       static_cast<char>(value >> 8), static_cast<char>(value)};
-  };
-  return bigEndian(static_cast<uint32_t>(data.size())) + typeAndData +
-         bigEndian(static_cast<uint32_t>(sum));
-}
-
 // A PNG whose header holds `value` at `at` of its data, with its checksum mended.
-std::string WithHeaderField(std::string png, size_t at, char value) {
-  constexpr size_t kHeader = 12, kSum = 29;  // Where its type begins, and its checksum.
-  constexpr int kHeaderBytes = 17;           // Its type and data.
-  png[kHeader + 4 + at] = value;
-  const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(&png[kHeader]), kHeaderBytes);
-  for (int i = 0; i < 4; ++i) png[kSum + i] = static_cast<char>(sum >> (24 - 8 * i));
-  return png;
+std::string WithHeaderField(const std::string& png, size_t at, char value) {
+  constexpr size_t kHeaderData = 16, kHeaderLength = 13, kAfterHeader = 33;
+  std::string header = png.substr(kHeaderData, kHeaderLength);
+  header[at] = value;
+  return png.substr(0, kHeaderData - 8) + Chunk("IHDR", header) + png.substr(kAfterHeader);
 }
 
 // What is laid over the arena's ground.

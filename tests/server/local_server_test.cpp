@@ -21,6 +21,7 @@
 #include "engine/core/random.h"
 #include "server/certificate.h"
 #include "server/player.h"
+#include "support/lax_tls.h"
 #include "support/temp_folder.h"
 
 namespace kv {
@@ -469,39 +470,16 @@ TEST(LocalServerTest, ConnectionsKeptOpenAndBusyMakeRoomForANewClientBesideStall
 // that only the server's own policy refuses them.
 TEST(LocalServerTest, RefusesOldTlsAndSuitesWithoutForwardSecrecyOrAeadWhateverTheClientOffers) {
   const TempFolder folder;
-  folder.Write("lax.cnf", R"(openssl_conf = lax
-[lax]
-ssl_conf = ssl
-[ssl]
-system_default = defaults
-[defaults]
-MinProtocol = TLSv1
-CipherString = ALL@SECLEVEL=0
-)");
-  const ServerProcess server(folder.Path() / "data",
-                             {"OPENSSL_CONF=" + (folder.Path() / "lax.cnf").string()});
+  const ServerProcess server(
+      folder.Path() / "data",
+      {"OPENSSL_CONF=" + std::filesystem::absolute(kLaxOpenSslConfig).string()});
   ASSERT_FALSE(server.address.empty());
   const int port = std::stoi(server.address.substr(server.address.rfind(':') + 1));
-  const struct {
-    const char* name;
-    int newestVersion;
-    const char* suites;  // Of TLS 1.2 and below; TLS 1.3 is not offered.
-    bool accepted;
-  } kClients[] = {
-      {"TLS 1.1", TLS1_1_VERSION, "ALL@SECLEVEL=0", false},
-      {"TLS 1.2 with CBC suites only", TLS1_2_VERSION,
-       "ECDHE-ECDSA-AES128-SHA:ECDHE-ECDSA-AES256-SHA:ECDHE-ECDSA-AES128-SHA256@SECLEVEL=0", false},
-      {"TLS 1.2 with AES-GCM", TLS1_2_VERSION, "ECDHE-ECDSA-AES128-GCM-SHA256@SECLEVEL=0", true},
-      {"TLS 1.2 with ChaCha20", TLS1_2_VERSION, "ECDHE-ECDSA-CHACHA20-POLY1305@SECLEVEL=0", true},
-  };
-  for (const auto& client : kClients) {
+  for (const LaxTlsOffer& client : kLaxTlsOffers) {
     SCOPED_TRACE(client.name);
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> lax{SSL_CTX_new(TLS_client_method()),
                                                                 SSL_CTX_free};
-    SSL_CTX_set_security_level(lax.get(), 0);
-    SSL_CTX_set_min_proto_version(lax.get(), TLS1_VERSION);
-    SSL_CTX_set_max_proto_version(lax.get(), client.newestVersion);
-    ASSERT_EQ(SSL_CTX_set_cipher_list(lax.get(), client.suites), 1);
+    ASSERT_TRUE(Offer(*lax, client));
     HandConnection connection(port);
     EXPECT_EQ(connection.Secure(*lax), client.accepted);
   }

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/core/files.h"
+#include "engine/core/tls_policy.h"
 
 namespace kv {
 namespace {
@@ -21,12 +22,6 @@ namespace {
 constexpr long kFirstErrorStatus = 400;
 constexpr size_t kMaxResponseBytes = size_t{16} << 20;
 constexpr const char* kLoopbackHosts = "localhost,127.0.0.1,::1";
-// Whatever the system's OpenSSL configuration allows: in TLS 1.2 only ECDHE with AES-GCM or
-// ChaCha20-Poly1305, and keys and groups of 112 bits' strength or more (security level 2).
-constexpr const char* kTls12Suites = "ECDHE+AESGCM:ECDHE+CHACHA20@SECLEVEL=2";
-// All that TLS 1.3 has are AEAD and forward-secret; this leaves out only the short-tagged CCM_8.
-constexpr const char* kTls13Suites =
-    "TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256:TLS_AES_128_GCM_SHA256";
 
 // The server answered, but the certificate it showed is not trusted: a new one, a stranger's, an
 // expired one, or one for another name.
@@ -148,8 +143,11 @@ class HttpsClient::Transfer final : public HttpTransfer {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
-    curl_easy_setopt(easy, CURLOPT_SSL_CIPHER_LIST, kTls12Suites);
-    curl_easy_setopt(easy, CURLOPT_TLS13_CIPHERS, kTls13Suites);
+    // The library sets no security level of its own: the cipher string carries it.
+    static const std::string kTls12Suites =
+        fmt::format("{}@SECLEVEL={}", TlsPolicy::kTls12Suites, TlsPolicy::kSecurityLevel);
+    curl_easy_setopt(easy, CURLOPT_SSL_CIPHER_LIST, kTls12Suites.c_str());
+    curl_easy_setopt(easy, CURLOPT_TLS13_CIPHERS, TlsPolicy::kTls13Suites);
     curl_easy_setopt(easy, CURLOPT_NOPROXY, kLoopbackHosts);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
     if (trusted) {
